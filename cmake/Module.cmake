@@ -1,0 +1,17 @@
+# Sets `variable` to every source under `folder`, so that adding a file never means editing the build.
+function(glob_sources variable folder)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
+    if(NOT sources)
+        set(sources ${PROJECT_BINARY_DIR}/Empty.cpp)
+        file(CONFIGURE OUTPUT ${sources} CONTENT "")
+    endif()
+    set(${variable} ${sources} PARENT_SCOPE)
+endfunction()
+
+# add_module(<name> <folder> <what it builds on, as for target_link_libraries>...)
+function(add_module name folder)
+    glob_sources(sources ${folder})
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} ${ARGN})
+endfunction()

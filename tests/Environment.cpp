@@ -1,0 +1,31 @@
+// Linked into every test program, so that one behaves the same under ctest and in a debugger.
+
+#include <cstdlib>
+
+namespace {
+
+[[gnu::constructor]] void useNoDevices() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    setenv("MESA_GLES_VERSION_OVERRIDE", "2.0", 1);
+    // The tests run side by side already.
+    setenv("LP_NUM_THREADS", "0", 1);
+}
+
+}  // namespace
+
+extern "C" {
+
+[[gnu::visibility("default")]] const char* __ubsan_default_options() {
+    return "print_stacktrace=1";
+}
+
+[[gnu::visibility("default")]] const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+
+/// What the system's libraries keep until the process ends.
+[[gnu::visibility("default")]] const char* __lsan_default_suppressions() {
+    return "leak:_dri.so\nleak:libEGL\nleak:libLLVM\nleak:libfontconfig\nleak:libdbus\n";
+}
+}

@@ -1,0 +1,159 @@
+#include "engine/render/TextureCache.h"
+
+#include <stb/stb_rect_pack.h>
+
+#include <algorithm>
+
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "engine/core/Plist.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kPageSize = 2048;
+constexpr int kLargest = 512;  // larger pictures have a texture of their own
+constexpr int kPadding = 1;    // each picture is extruded by this much, so that filtering never reads a neighbour
+
+/// The picture with its outermost pixels repeated around it.
+Image extruded(const Image& image) {
+    int w = image.width + 2 * kPadding, h = image.height + 2 * kPadding;
+    Image out{w, h, std::vector<unsigned char>(static_cast<size_t>(w) * h * 4)};
+    for (int y = 0; y < h; ++y) {
+        int sy = std::clamp(y - kPadding, 0, image.height - 1);
+        for (int x = 0; x < w; ++x) {
+            int sx = std::clamp(x - kPadding, 0, image.width - 1);
+            const unsigned char* from = &image.pixels[(static_cast<size_t>(sy) * image.width + sx) * 4];
+            std::copy(from, from + 4, &out.pixels[(static_cast<size_t>(y) * w + x) * 4]);
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+/// A shared texture page. It refills itself after a lost context by decoding its pictures again.
+struct TextureCache::Page {
+    struct Entry {
+        std::string name;
+        int x, y;
+    };
+
+    Page() : nodes(kPageSize) {
+        stbrp_init_target(&packer, kPageSize, kPageSize, nodes.data(), static_cast<int>(nodes.size()));
+        gpu = GpuTexture::create(kPageSize, kPageSize, [this](GpuTexture& texture) { refill(texture); });
+    }
+
+    bool fit(int w, int h, int& x, int& y) {
+        stbrp_rect rect{0, w + 2 * kPadding, h + 2 * kPadding, 0, 0, 0};
+        if (!stbrp_pack_rects(&packer, &rect, 1)) return false;
+        x = rect.x + kPadding, y = rect.y + kPadding;
+        return true;
+    }
+
+    void refill(GpuTexture& texture) {
+        for (const Entry& entry : entries) {
+            if (auto image = loadImage(entry.name)) texture.upload(extruded(*image), entry.x - kPadding, entry.y - kPadding);
+        }
+    }
+
+    stbrp_context packer{};
+    std::vector<stbrp_node> nodes;
+    Ref<GpuTexture> gpu;
+    std::vector<Entry> entries;
+};
+
+TextureCache& TextureCache::instance() {
+    static TextureCache cache;
+    return cache;
+}
+
+float TextureCache::pixelsPerPoint() {
+    if (pixelsPerPoint_ == 0) {
+        pixelsPerPoint_ = 1;
+        if (FileUtils::instance().isFileExist("package.plist")) {
+            if (auto package = loadPlist("package.plist")) {
+                pixelsPerPoint_ = static_cast<float>((*package)["pixelsPerPoint"].asInt(1));
+            }
+        }
+    }
+    return pixelsPerPoint_;
+}
+
+Ref<Texture> TextureCache::place(const Image& image, const std::string& name) {
+    float scale = pixelsPerPoint();
+    if (image.width <= kLargest && image.height <= kLargest) {
+        int x = 0, y = 0;
+        Page* page = pages_.empty() ? nullptr : pages_.back().get();
+        if (!page || !page->fit(image.width, image.height, x, y)) {
+            pages_.push_back(std::make_unique<Page>());
+            page = pages_.back().get();
+            page->fit(image.width, image.height, x, y);
+        }
+        page->entries.push_back({name, x, y});
+        if (page->gpu->isLive()) page->gpu->upload(extruded(image), x - kPadding, y - kPadding);
+        Ref<Texture> texture(autoreleased<Texture>(page->gpu, Rect(x, y, image.width, image.height), name, scale));
+        texture->setSource([name] { return loadImage(name); });
+        return texture;
+    }
+    auto gpu = GpuTexture::create(image.width, image.height, [name](GpuTexture& texture) {
+        if (auto image = loadImage(name)) texture.upload(*image, 0, 0);
+    });
+    Ref<Texture> texture = Texture::onGpu(gpu, name, scale);
+    texture->setSource([name] { return loadImage(name); });
+    return texture;
+}
+
+Texture* TextureCache::addImage(const std::string& name) {
+    if (Texture* known = textureForKey(name)) return known;
+    std::optional<Image> image = loadImage(name);
+    if (!image) return nullptr;
+    Ref<Texture> texture = place(*image, name);
+    textures_[name] = texture;
+    return texture.get();
+}
+
+Texture* TextureCache::addImage(Image image, const std::string& key, float pixelsPerPoint) {
+    Ref<Texture> texture = Texture::fromImage(std::move(image), key, pixelsPerPoint);
+    textures_[key] = texture;
+    return texture.get();
+}
+
+Texture* TextureCache::textureForKey(const std::string& name) const {
+    auto found = textures_.find(name);
+    return found == textures_.end() ? nullptr : found->second.get();
+}
+
+void TextureCache::removeUnusedTextures() {
+    std::vector<std::string> dropped;
+    std::erase_if(textures_, [&dropped](const auto& entry) {
+        if (entry.second->referenceCount() > 1) return false;
+        dropped.push_back(entry.first);
+        return true;
+    });
+    for (auto& page : pages_) {
+        std::erase_if(page->entries, [&dropped](const Page::Entry& entry) {
+            return std::find(dropped.begin(), dropped.end(), entry.name) != dropped.end();
+        });
+    }
+    // A page stays while a picture on it is drawn; the newest stays to take more.
+    Page* newest = pages_.empty() ? nullptr : pages_.back().get();
+    std::erase_if(pages_, [newest](const std::unique_ptr<Page>& page) {
+        return page->entries.empty() && page.get() != newest && page->gpu->referenceCount() == 1;
+    });
+}
+
+void TextureCache::removeTextureForKey(const std::string& name) {
+    textures_.erase(name);
+}
+
+void TextureCache::removeAllTextures() {
+    textures_.clear();
+}
+
+void TextureCache::reloadAllTextures() {
+    gpu::contextLost();
+}
+
+}  // namespace engine

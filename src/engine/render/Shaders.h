@@ -18,10 +18,10 @@ public:
     /// Makes the program current, building it first if the context is new. Returns false if it does not build.
     bool use();
     [[nodiscard]] int uniformLocation(const char* name);
+    ShaderProgram(std::string vertexSource, std::string fragmentSource);
     ~ShaderProgram() override;
 
 private:
-    ShaderProgram(std::string vertexSource, std::string fragmentSource);
     bool build();
 
     std::string vertexSource_, fragmentSource_;

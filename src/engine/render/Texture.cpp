@@ -3,6 +3,7 @@
 #include <stb/stb_image_resize.h>
 
 #include <bit>
+#include <memory>
 
 #include "engine/core/Log.h"
 #include "engine/render/GL.h"

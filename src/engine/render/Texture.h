@@ -32,10 +32,10 @@ public:
     /// Forgets the GL name without deleting it: the context that owned it is gone.
     [[nodiscard]] bool isLive() const;
 
+    GpuTexture(int width, int height, Refill refill);
     ~GpuTexture() override;
 
 private:
-    GpuTexture(int width, int height, Refill refill);
     void applyParameters();
 
     int width_, height_;

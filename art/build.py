@@ -39,7 +39,7 @@ def main(argv: list[str]) -> int:
                 if not args.areas or area.name in args.areas:
                     for path in contact.write(args.out, args.contact_sheets, area, areas):
                         print(f"art: contact sheet {path}")
-    except builder.BuildError as error:
+    except (builder.BuildError, contact.ContactSheetFailed) as error:
         print(f"art: {error}", file=sys.stderr)
         return 1
     if report.rebuilt:

@@ -6,3 +6,7 @@ from .palette import *  # noqa: F401,F403
 from .shapes import *  # noqa: F401,F403
 from .ui import *  # noqa: F401,F403
 from .toys import *  # noqa: F401,F403
+from .food import *  # noqa: F401,F403
+from .animals import *  # noqa: F401,F403
+from .pointers import *  # noqa: F401,F403
+from . import girl  # noqa: F401

@@ -68,8 +68,8 @@ def balloon(colour=P.RED, sway=0.0):
     body = solid(smooth_d([(0, -96), (30, -80), (34, -46), (14, -14), (0, -8), (-14, -14), (-34, -46), (-30, -80)]),
                  colour, depth=7, gloss="M-20 -72Q-16 -84 -6 -88")  # fmt: skip
     knot = solid(polygon_d([(0, -9), (7, 0), (-7, 0)]), colour, depth=1.5)
-    s = sway * 12
-    string = path(f"M0 0C{f(s)} 20 {f(-s)} 50 {f(s * 0.6)} 96", width=None)
+    s = sway * 16
+    string = path(f"M0 0C{f(s)} 24 {f(-s * 1.2)} 56 {f(s * 0.3)} 96", width=None)
     return string + body + knot
 
 

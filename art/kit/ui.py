@@ -62,7 +62,7 @@ def symbol_next(cx, cy, s, colour=P.WHITE):
 def symbol_undo(cx, cy, s, colour=P.WHITE):
     """An arrow turning back to the left."""
     r = s / 2
-    return curved_arrow(cx, cy + r * 0.1, r * 0.55, 20, 250, colour, r * 0.3)
+    return curved_arrow(cx + r * 0.05, cy + r * 0.05, r * 0.5, 100, -150, colour, r * 0.32)
 
 
 def symbol_music(cx, cy, s, colour=P.WHITE):
@@ -144,7 +144,7 @@ def round_button(cx, cy, r, colour, symbol=None, pressed=False, symbol_colour=P.
     parts.append(solid(circle_d(cx, face_y, r), face, depth=r * 0.16, gloss=None if pressed else shine(cx, face_y, r, r)))
     if symbol:
         draw = SYMBOLS[symbol] if isinstance(symbol, str) else symbol
-        parts.append(draw(cx, face_y, r * 1.05, symbol_colour))
+        parts.append(draw(cx, face_y, r * 1.3, symbol_colour))
     return group(parts)
 
 
@@ -269,4 +269,53 @@ def stripes(x, y, w, h, colours, width, clip_d=None):
     return clipped(clip_d, *parts) if clip_d else "".join(parts)
 
 
-__all__ = [name for name in dir() if not name.startswith("_")] + ["ellipse_d", "group", "place"]
+# --- task book pieces --------------------------------------------------------------------------------------------
+
+
+def tick_mark(cx, cy, size, colour=P.GREEN):
+    """A fat check mark with the toy look."""
+    r = size / 2
+    pts = [(-0.92, 0.02), (-0.56, -0.32), (-0.22, 0.02), (0.52, -0.8), (0.9, -0.46), (-0.2, 0.78)]
+    d = smooth_d([(cx + x * r, cy + y * r) for x, y in pts], tension=0.18)
+    return solid(d, colour, depth=size * 0.08, gloss=f"M{f(cx - r * 0.6)} {f(cy - r * 0.12)}l{f(r * 0.22)} {f(-r * 0.2)}")
+
+
+def slot(x, y, w, h, colour=P.TAN):
+    """A soft tray in the page where a tool's picture sits."""
+    d = rect_d(x + 1, y + 1, w - 2, h - 2, 14)
+    inner = [path(rect_d(x + 1, y + 1, w - 2, 8), fill=P.mix(colour, P.PAPER, 0.55), stroke=None, opacity="0.7")]
+    return solid(d, P.mix(colour, P.PAPER, 0.78), depth=-3, inner=inner, dark=P.mix(colour, P.PAPER, 0.55),
+                 line=0) + path(rect_d(x + 4, y + 4, w - 8, h - 8, 11), stroke=P.mix(colour, P.OUTLINE, 0.2), width=2,
+                                stroke_dasharray="6 5")  # fmt: skip
+
+
+def notebook(x, y, w, h, colour=P.ORANGE):
+    """A spiral notebook lying open at a fresh page: coloured cover, ruled paper and rings along the top."""
+    cover = solid(rect_d(x + 2, y + 10, w - 4, h - 12, 22), colour, depth=6)
+    px, py, pw, ph = x + 14, y + 26, w - 28, h - 42
+    lines = [path(f"M{f(px + 6)} {f(yy)}h{f(pw - 12)}", stroke=P.mix(P.BLUE, P.PAPER, 0.6), width=1.5)
+             for yy in range(int(py + 56), int(py + ph - 8), 34)]  # fmt: skip
+    margin = path(f"M{f(px + 30)} {f(py + 2)}v{f(ph - 4)}", stroke=P.mix(P.RED, P.PAPER, 0.5), width=1.5)
+    page = solid(rect_d(px, py, pw, ph, 14), P.PAPER, depth=0, inner=lines + [margin])
+    rings = []
+    count = 8
+    for i in range(count):
+        rx = px + 22 + i * (pw - 44) / (count - 1)
+        rings.append(path(circle_d(rx, py + 12, 4), fill=P.shade(colour, 0.5), stroke=None))
+        rings.append(path(f"M{f(rx)} {f(py + 12)}C{f(rx - 2)} {f(py - 4)} {f(rx - 2)} {f(y + 4)} {f(rx + 4)} {f(y + 6)}",
+                          stroke=P.OUTLINE, width=5.5) + path(
+            f"M{f(rx)} {f(py + 12)}C{f(rx - 2)} {f(py - 4)} {f(rx - 2)} {f(y + 4)} {f(rx + 4)} {f(y + 6)}",
+            stroke=P.STEEL, width=2.5))  # fmt: skip
+    bookmark = solid(f"M{f(x + 40)} {f(y + h - 20)}v18l8 -6l8 6v-18z", P.RED, depth=1.5)
+    return cover + bookmark + page + "".join(rings)
+
+
+def sparkle_star(cx, cy, r, colour=P.YELLOW):
+    """A bright star with a soft glow, for particle textures."""
+    key = __import__("workshop").new_id("glow")
+    glow = (f'<filter id="{key}" x="-50%" y="-50%" width="200%" height="200%"><feGaussianBlur stdDeviation="{f(r * 0.12)}"/>'
+            f"</filter>" + path(star_d(cx, cy, r * 0.92, 0.5), fill=P.light(colour, 0.4), stroke=None,
+                                 filter=f"url(#{key})", opacity="0.8"))  # fmt: skip
+    star = path(star_d(cx, cy + r * 0.04, r * 0.78, 0.48), fill=colour, stroke=P.ORANGE, width=max(1.5, r * 0.07))
+    core = path(star_d(cx - r * 0.05, cy - r * 0.02, r * 0.36, 0.5), fill=P.WHITE, stroke=None, opacity="0.85")
+    return glow + star + core

@@ -9,6 +9,10 @@ import plistlib
 from . import render
 from .area import Area
 
+class ContactSheetFailed(Exception):
+    pass
+
+
 CELL = 168  # pixels of the box a picture is shrunk into
 LABEL = 30
 GAP = 10
@@ -74,19 +78,22 @@ def write(out: pathlib.Path, sheets_dir: pathlib.Path, area: Area, areas: list[A
         x = GAP + (i % COLUMNS) * (CELL + GAP)
         y = 40 + GAP + (i // COLUMNS) * (CELL + LABEL + GAP)
         image = load(name)
-        scale = min(1.0, CELL / image.width, CELL / image.height)
+        scale = min(2.0, CELL / image.width, CELL / image.height)
         shown = image.resize((max(1, round(image.width * scale)), max(1, round(image.height * scale))), Image.LANCZOS)
         ground = _checker(shown.size)
         ground.alpha_composite(shown)
         sheet.paste(ground, (x + (CELL - shown.width) // 2, y + (CELL - shown.height) // 2))
-        label = name.rpartition("/")[2]
+        label = name
         draw.text((x, y + CELL + 2), label, fill=(60, 40, 30, 255), font=small)
         draw.text((x, y + CELL + 16), f"{image.width // 2}x{image.height // 2} pt", fill=(140, 110, 90, 255), font=small)
     sheets_dir.mkdir(parents=True, exist_ok=True)
     written = [sheets_dir / f"{area.name}.png"]
     render.write_atomically(written[0], _png(sheet))
     for extra in area.extras:
-        image = extra.compose(load)
+        try:
+            image = extra.compose(load)
+        except Exception as error:
+            raise ContactSheetFailed(f"contact-sheet extra {area.name}-{extra.name} failed: {error}") from error
         written.append(sheets_dir / f"{area.name}-{extra.name}.png")
         render.write_atomically(written[-1], _png(image))
     return written

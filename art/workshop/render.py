@@ -55,6 +55,11 @@ def rasterise(picture: Picture, drawing):
     return image
 
 
+def canvas_image(canvas: Canvas):
+    """Rasterises a canvas that is not a packaged picture (contact-sheet extras)."""
+    return rasterise(Picture("extra", canvas.w, canvas.h, None), canvas.svg())
+
+
 def encode(image, name: str) -> bytes:
     """PNG (straight RGBA) or, for .jpg names, JPEG on a white ground."""
     from PIL import Image

@@ -45,3 +45,24 @@ area.particle_system(
     startColor=[1, 1, 1, 1], startColorVariance=[0, 0, 0, 0], endColor=[1, 1, 1, 0], endColorVariance=[0, 0, 0, 0],
     additive=False,
 )
+
+
+@area.extra("open")
+def open_book(load):
+    """The page as the levels lay it out: four slots in two columns, two of them ticked, the close button."""
+    from PIL import Image
+
+    page = load("ts_tsb_1.png")
+    slot, tick, close = load("ts_tsb_5.png"), load("ts_tsb_2.png"), load("ts_tsb_3.png")
+    sheet = Image.new("RGBA", (page.width + 40, page.height + 40), (255, 236, 207, 255))
+    sheet.alpha_composite(page, (20, 20))
+    wb, hb, hr = 280, 340, 76
+    for i in range(5):
+        cx = 0.3 * wb + (i % 2) * 0.4 * wb
+        cy = hb - (0.54 * hb + 0.5 * hr - (i // 2) * hr)  # the levels count y upward
+        left, top = cx - 50, cy - 38
+        sheet.alpha_composite(slot, (round(20 + 2 * left), round(20 + 2 * top)))
+        if i in (0, 3):
+            sheet.alpha_composite(tick, (round(20 + 2 * (left + 74)), round(20 + 2 * (top + 53.2 - 15))))
+    sheet.alpha_composite(close, (round(20 + 2 * (wb - 44 + 5)), round(20 + 2 * 10)))
+    return sheet

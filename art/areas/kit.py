@@ -30,7 +30,7 @@ def cancel(c):
 
 @area.picture("zzgc_gj_zsjt.png", 90, 70)
 def tilt_left(c):
-    c.add(kit.curved_arrow(50, 62, 38, -20, -165, P.YELLOW, 13))
+    c.add(kit.curved_arrow(46, 62, 33, -15, -168, P.YELLOW, 12))
 
 
 for number, flip in ((1, False), (2, True)):
@@ -38,7 +38,7 @@ for number, flip in ((1, False), (2, True)):
 
 
 for pressed, name in ((False, "ui_gift.png"), (True, "ui_gift_1.png")):
-    area.picture(name, 48, 48, lambda c, pressed=pressed: c.add(kit.gift_button(c.cx, c.cy, 44, pressed)))
+    area.picture(name, 48, 48, lambda c, pressed=pressed: c.add(kit.gift_button(c.cx, c.cy, 48, pressed)))
 
 
 for number, letter in enumerate("MOREGAMES", start=1):
@@ -85,6 +85,10 @@ def samples(load):
         c.add(kit.round_button(x, y - 14, 24, colours[i % len(colours)], symbol, pressed=i % 3 == 2))
         c.add(kit.text(symbol + (" pressed" if i % 3 == 2 else ""), x, y + 30, 11, P.OUTLINE, P.PAPER, 0))
     c.add(kit.pill_button(4 * cell + 10, top + 2 * cell + 20, 180, 56, P.GREEN, label="Play"))
+    for i, (ch, draw) in enumerate(kit.digits("0123456789:+", 16, 32, P.YELLOW).items()):
+        digit = Canvas(16, 32)
+        draw(digit)
+        c.add(kit.group(digit.parts, transform=f"translate({2 * cell + 30 + (i % 6) * 20} {top + 2 * cell + 8 + (i // 6) * 40})"))
     c.add(kit.panel(10, top + 2 * cell + 4, 200, 92, P.PINK),
           kit.fitted_text("1800", 40, top + 2 * cell + 24, 140, 50, P.WHITE))
     return canvas_image(c)

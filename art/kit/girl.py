@@ -44,7 +44,7 @@ CX = 160
 HEAD = (160, 112, 40, 36)  # face ellipse: centre x, y, radii
 SHOULDERS = ((134, 162), (186, 162))
 LEFT_ARM = ((134, 162), (115, 211), (117, 258))  # screen-left: shoulder, elbow, wrist
-RIGHT_ARM = ((186, 162), (201, 204), (193, 233))
+RIGHT_ARM = ((186, 162), (202, 202), (194, 229))
 ARM = 14  # thickness of an arm
 WAIST = 226
 HEM = 345  # starting skirt
@@ -271,17 +271,21 @@ def skirt_layer(colour=SKIRT) -> str:
 
 
 def shoes_layer(colour=P.RED) -> str:
-    """The starting shoes: round-toed strap shoes over the socks."""
+    """The starting shoes: round-toed strap shoes on white soles, over the socks."""
     parts = []
     for fx, fy in FEET:
         toe = -1 if fx < CX else 1
-        shoe = smooth_d([(fx - 13 + toe * 3, fy - 3), (fx - 6 + toe * 3, fy - 9), (fx + 6 + toe * 3, fy - 9),
-                         (fx + 14 + toe * 3, fy - 2), (fx + 14 + toe * 3, fy + 6), (fx + toe * 3, fy + 10),
-                         (fx - 14 + toe * 3, fy + 6)], tension=0.7)  # fmt: skip
-        parts.append(solid(shoe, colour, depth=3, gloss=f"M{f(fx - 6 + toe * 3)} {f(fy - 4)}h6"))
-        parts.append(path(f"M{f(fx - 9)} {f(fy - 6)}Q{f(fx)} {f(fy - 14)} {f(fx + 9)} {f(fy - 6)}", width=4,
-                          stroke=P.shade(colour, 0.35)))  # fmt: skip
-        parts.append(solid(circle_d(fx + 6 * -toe, fy - 8, 2.4), P.YELLOW, depth=0.8))
+        x = fx + toe * 3
+        sole = solid(rect_d(x - 16, fy + 3, 32, 8, 4), P.WHITE, depth=1.5)
+        shoe = smooth_d([(x - 16, fy + 5), (x - 14, fy - 4), (x - 7, fy - 9), (x + 7, fy - 9), (x + 14, fy - 4),
+                         (x + 16, fy + 5)], tension=0.6)  # fmt: skip
+        opening = path(ellipse_d(fx, fy - 8, 9, 3), fill=P.shade(colour, 0.45), width=1.5)
+        strap = path(f"M{f(fx - 10)} {f(fy - 6)}Q{f(fx)} {f(fy - 1)} {f(fx + 10)} {f(fy - 6)}", stroke=P.OUTLINE,
+                     width=5) + path(f"M{f(fx - 10)} {f(fy - 6)}Q{f(fx)} {f(fy - 1)} {f(fx + 10)} {f(fy - 6)}",
+                                     stroke=P.shade(colour, 0.2), width=2.5)  # fmt: skip
+        button = solid(circle_d(fx - toe * 8, fy - 5.5, 2.2), P.YELLOW, depth=0.8)
+        parts.append(sole + solid(shoe, colour, depth=3, gloss=f"M{f(x - 9)} {f(fy - 1)}q2 -3 5 -4") + opening
+                     + strap + button)  # fmt: skip
     return "".join(parts)
 
 
@@ -357,7 +361,7 @@ def spatula_layer() -> str:
 
 
 def knife_layer() -> str:
-    return held(knife(), 1, -24, 17)
+    return held(knife(), 1, -24, 11)
 
 
 # --- the whole girl, for titles and tip cards ----------------------------------------------------------------------

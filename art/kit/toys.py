@@ -27,8 +27,8 @@ def gift_box(colour=P.RED, ribbon=P.YELLOW, open_lid=0.0):
 
 def gift_button(cx, cy, size, pressed=False):
     """The gift box as a button: pressed, it sinks and squashes a little."""
-    sink = size * 0.07 if pressed else 0
-    body = gift_box(cx, cy + sink + size * 0.06, size * (0.9 if pressed else 0.94),
+    sink = size * 0.06 if pressed else 0
+    body = gift_box(cx, cy + sink + size * 0.03, size * (0.92 if pressed else 1.0),
                     P.shade(P.RED, 0.1) if pressed else P.RED)  # fmt: skip
     return body
 

@@ -205,11 +205,19 @@ def awning(x, y, w, h, colours, stripe=32):
     return group(parts)
 
 
-def header_strip(x, y, w, h, colour):
-    """A band with rounded lower corners and a stitched seam, for the top of a pop-up."""
-    d = rect_d(x - 24, y - 20, w + 48, h + 18, 18)
-    seam = path(f"M{f(x)} {f(y + h - 14)}h{f(w)}", stroke=P.WHITE, width=2.5, stroke_dasharray="7 6", opacity="0.8")
-    return solid(d, colour, depth=5, inner=[seam])
+def header_strip(x, y, w, h, colour, scallop=20):
+    """A band with a scalloped lower edge, polka dots and a stitched seam, for the top of a pop-up."""
+    body = h - scallop / 2 - 3
+    d = f"M{f(x - 4)} {f(y - 4)}H{f(x + w + 4)}V{f(y + body)}"
+    xx = x + w + 4
+    while xx > x - 4:
+        d += f"a{f(scallop / 2)} {f(scallop / 2)} 0 0 1 {f(-scallop)} 0"
+        xx -= scallop
+    d += "z"
+    dots = [path(circle_d(x + 12 + i * 24 + (j % 2) * 12, y + 10 + j * 14, 3), fill=P.WHITE, stroke=None, opacity="0.45")
+            for i in range(int(w / 24) + 1) for j in range(int((body - 16) / 14) + 1)]  # fmt: skip
+    seam = path(f"M{f(x)} {f(y + body - 6)}h{f(w)}", stroke=P.WHITE, width=2.5, stroke_dasharray="7 6", opacity="0.9")
+    return solid(d, colour, depth=4, inner=dots + [seam])
 
 
 # --- lettering ---------------------------------------------------------------------------------------------------
@@ -281,12 +289,12 @@ def tick_mark(cx, cy, size, colour=P.GREEN):
 
 
 def slot(x, y, w, h, colour=P.TAN):
-    """A soft tray in the page where a tool's picture sits."""
+    """A soft tray in the page where a tool's picture sits: sunk (its shade at the top), with a stitched rim."""
     d = rect_d(x + 1, y + 1, w - 2, h - 2, 14)
-    inner = [path(rect_d(x + 1, y + 1, w - 2, 8), fill=P.mix(colour, P.PAPER, 0.55), stroke=None, opacity="0.7")]
-    return solid(d, P.mix(colour, P.PAPER, 0.78), depth=-3, inner=inner, dark=P.mix(colour, P.PAPER, 0.55),
-                 line=0) + path(rect_d(x + 4, y + 4, w - 8, h - 8, 11), stroke=P.mix(colour, P.OUTLINE, 0.2), width=2,
-                                stroke_dasharray="6 5")  # fmt: skip
+    tray = solid(d, P.mix(colour, P.PAPER, 0.78), depth=-3, dark=P.mix(colour, P.PAPER, 0.55), line=0)
+    stitch = path(rect_d(x + 4, y + 4, w - 8, h - 8, 11), stroke=P.mix(colour, P.OUTLINE, 0.2), width=2,
+                  stroke_dasharray="6 5")  # fmt: skip
+    return tray + stitch
 
 
 def notebook(x, y, w, h, colour=P.ORANGE):
@@ -319,3 +327,14 @@ def sparkle_star(cx, cy, r, colour=P.YELLOW):
     star = path(star_d(cx, cy + r * 0.04, r * 0.78, 0.48), fill=colour, stroke=P.ORANGE, width=max(1.5, r * 0.07))
     core = path(star_d(cx - r * 0.05, cy - r * 0.02, r * 0.36, 0.5), fill=P.WHITE, stroke=None, opacity="0.85")
     return glow + star + core
+
+
+def digits(chars: str, w: float, h: float, fill: str, outline: str = P.OUTLINE, margin: float = 2):
+    """A digit set: {character: drawing function} for pictures of w x h points, every glyph at one size on one
+    baseline, `margin` points clear on each side."""
+    size = glyph_size(chars, w, h, margin)
+
+    def drawer(ch):
+        return lambda c: c.add(glyph(ch, w, h, fill, size, outline))
+
+    return {ch: drawer(ch) for ch in chars}

@@ -79,8 +79,13 @@ def tube(points, width, colour, line=2.0) -> str:
 # --- head --------------------------------------------------------------------------------------------------------
 
 
-def eye(cx, cy, scale=1.0) -> str:
-    return (
+def eye(cx, cy, scale=1.0, lash: int = 0) -> str:
+    """A big shiny eye; `lash` -1 or 1 adds a little lash at that side."""
+    lashes = ""
+    if lash:
+        x, y = cx + lash * 5.5 * scale, cy - 5.5 * scale
+        lashes = path(f"M{f(x)} {f(y)}l{f(lash * 3.2 * scale)} {f(-2.2 * scale)}", width=1.6 * scale)
+    return lashes + (
         path(ellipse_d(cx, cy, 6.5 * scale, 8 * scale), fill=P.EYE, stroke=None)
         + path(circle_d(cx - 2 * scale, cy - 3 * scale, 2.6 * scale), fill=P.WHITE, stroke=None)
         + path(circle_d(cx + 2.4 * scale, cy + 3 * scale, 1.2 * scale), fill=P.WHITE, stroke=None)
@@ -93,7 +98,7 @@ def face(cx=HEAD[0], cy=HEAD[1], rx=HEAD[2], ry=HEAD[3], mood="happy") -> str:
         solid(ellipse_d(cx - rx + 1, cy + 4, 6, 8), P.SKIN, depth=1.5),
         solid(ellipse_d(cx + rx - 1, cy + 4, 6, 8), P.SKIN, depth=1.5),
         solid(ellipse_d(cx, cy, rx, ry), P.SKIN, depth=2.5),
-        eye(cx - 15, cy + 7), eye(cx + 15, cy + 7),
+        eye(cx - 15, cy + 7, lash=-1), eye(cx + 15, cy + 7, lash=1),
         path(ellipse_d(cx - 25, cy + 19, 7, 4), fill=P.CHEEK, stroke=None, opacity="0.6"),
         path(ellipse_d(cx + 25, cy + 19, 7, 4), fill=P.CHEEK, stroke=None, opacity="0.6"),
         path(f"M{f(cx - 2)} {f(cy + 15)}q2 1.5 4 0", width=1.5),
@@ -118,8 +123,12 @@ def hair_back(cx=HEAD[0], cy=HEAD[1]) -> str:
         tail = smooth_d([(cx + side * 40, cy - 6), (cx + side * 60, cy + 6), (cx + side * 60, cy + 34),
                          (cx + side * 52, cy + 52), (cx + side * 50, cy + 30), (cx + side * 41, cy + 14)])  # fmt: skip
         parts.append(solid(tail, P.HAIR, depth=3, gloss=line_d([(cx + side * 52, cy + 8), (cx + side * 56, cy + 22)])))
-        parts.append(solid(ellipse_d(cx + side * 42, cy - 4, 5, 6.5), P.PINK, depth=1.5))
     return "".join(parts)
+
+
+def hair_ties(cx=HEAD[0], cy=HEAD[1]) -> str:
+    """The round pink ties where the pigtails start."""
+    return "".join(solid(ellipse_d(cx + side * 44, cy - 3, 5, 6.5), P.PINK, depth=1.5, gloss=None) for side in (-1, 1))
 
 
 def hair_front(cx=HEAD[0], cy=HEAD[1]) -> str:
@@ -129,7 +138,7 @@ def hair_front(cx=HEAD[0], cy=HEAD[1]) -> str:
                   (cx + 6, cy - 9), (cx - 4, cy - 18), (cx - 14, cy - 9), (cx - 24, cy - 17), (cx - 33, cy - 4)],
                  tension=0.8)  # fmt: skip
     gloss = line_d([(cx - 26, cy - 26), (cx - 12, cy - 32)])
-    return solid(d, P.HAIR, depth=3, gloss=gloss)
+    return solid(d, P.HAIR, depth=3, gloss=gloss) + hair_ties(cx, cy)
 
 
 def head(mood="happy") -> str:

@@ -7,6 +7,8 @@ changed is rasterised and written.
 
 from __future__ import annotations
 
+import contextlib
+import fcntl
 import hashlib
 import importlib
 import importlib.util
@@ -130,6 +132,15 @@ def _write_if_changed(path: pathlib.Path, data: bytes, report: Report, out: path
     report.written.append(str(path.relative_to(out)))
 
 
+@contextlib.contextmanager
+def _exclusive(out: pathlib.Path):
+    """One build at a time writes a package (several presets share one)."""
+    (out / STAMPS).mkdir(parents=True, exist_ok=True)
+    with open(out / STAMPS / "lock", "a") as lock:
+        fcntl.flock(lock, fcntl.LOCK_EX)
+        yield
+
+
 def build(
     out: pathlib.Path,
     areas_dir: pathlib.Path = ART / "areas",
@@ -138,6 +149,11 @@ def build(
     hooks: bool = True,
 ) -> tuple[list[Area], Report]:
     out.mkdir(parents=True, exist_ok=True)
+    with _exclusive(out):
+        return _build(out, areas_dir, only, jobs, hooks)
+
+
+def _build(out, areas_dir, only, jobs, hooks) -> tuple[list[Area], Report]:
     areas = load_areas(areas_dir)
     known = {a.name for a in areas}
     for name in only or []:
@@ -162,7 +178,14 @@ def build(
     return areas, report
 
 
+def _remove_partial_files(out: pathlib.Path) -> None:
+    """Temporary files of a build that was stopped (they never carry a packaged name)."""
+    for partial in out.rglob(".*.part"):
+        partial.unlink(missing_ok=True)
+
+
 def _rebuild(out: pathlib.Path, stale: list[tuple[Area, str, Stamp]], jobs: int, report: Report) -> None:
+    _remove_partial_files(out)
     _registry.clear()
     work = []
     for area, _, stamp in stale:
@@ -193,6 +216,7 @@ def _rebuild(out: pathlib.Path, stale: list[tuple[Area, str, Stamp]], jobs: int,
         if len(work) > 2 and jobs > 1:
             pool.terminate()
             pool.join()
+            _remove_partial_files(out)
 
     for area, key, old in stale:
         stamp = Stamp(key)

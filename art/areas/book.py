@@ -31,7 +31,7 @@ BALLOONS = [P.RED, P.YELLOW, P.BLUE, P.GREEN]
 for i, colour in enumerate(BALLOONS):
     for frame, sway in enumerate((-1.0, 1.0)):
         area.picture(f"ui_qiqiu_{2 * i + frame + 1}.png", 70, 140,
-                     lambda c, colour=colour, sway=sway: c.add(kit.balloon(35, 71, 72, colour, sway, rotate=-7 * sway)))
+                     lambda c, colour=colour, sway=sway: c.add(kit.balloon(35, 72, 70, colour, sway, rotate=-7 * sway)))
 
 
 area.particle_system(

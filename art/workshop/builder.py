@@ -162,6 +162,7 @@ def _build(out, areas_dir, only, jobs, hooks) -> tuple[list[Area], Report]:
     chosen = [a for a in areas if not only or a.name in only]
     shared = _sources_hash(shared_sources())
     report = Report()
+    _forget_removed_areas(out, areas)
 
     stale: list[tuple[Area, str, Stamp]] = []
     for area in chosen:
@@ -176,6 +177,17 @@ def _build(out, areas_dir, only, jobs, hooks) -> tuple[list[Area], Report]:
     if hooks:
         _run_hooks(out, jobs, report)
     return areas, report
+
+
+def _forget_removed_areas(out: pathlib.Path, areas: list[Area]) -> None:
+    """Takes the files of an area module that no longer exists out of the package."""
+    known = {a.name for a in areas}
+    claimed = {name for a in areas for name in a.packaged_names()}
+    for path in (out / STAMPS).glob("*.json"):
+        if path.stem not in known:
+            for name in set(Stamp.read(path).outputs) - claimed:
+                (out / name).unlink(missing_ok=True)
+            path.unlink()
 
 
 def _remove_partial_files(out: pathlib.Path) -> None:

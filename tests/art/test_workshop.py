@@ -106,6 +106,12 @@ class Workshop(unittest.TestCase):
         self.assertEqual(self.build().returncode, 0)
         self.assertTrue((self.out / "two_sheet.png").is_file())
 
+        # A removed area takes its files along.
+        (self.areas / "two.py").unlink()
+        self.assertEqual(self.build().returncode, 0)
+        self.assertEqual(sorted(p.name for p in self.out.glob("two_*")), [])
+        self.assertTrue((self.out / "a.png").is_file())
+
     def test_a_name_defined_twice_stops_the_build(self):
         cases = {
             "in one area": {"one": GOOD + '\narea.picture("a.png", 4, 4, lambda c: None)\n'},

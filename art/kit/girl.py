@@ -43,7 +43,7 @@ LEVEL_ONE = [
 CX = 160
 HEAD = (160, 112, 40, 36)  # face ellipse: centre x, y, radii
 SHOULDERS = ((134, 162), (186, 162))
-LEFT_ARM = ((134, 162), (115, 211), (117, 258))  # screen-left: shoulder, elbow, wrist
+LEFT_ARM = ((134, 162), (117, 211), (120, 258))  # screen-left: shoulder, elbow, wrist
 RIGHT_ARM = ((186, 162), (202, 202), (194, 229))
 ARM = 14  # thickness of an arm
 WAIST = 226
@@ -301,9 +301,9 @@ def shoes_layer(colour=P.RED) -> str:
 def apron_layer(colour=APRON) -> str:
     """The apron: neck strap, wide bib, white waistband and a pocket with a heart."""
     trim = P.WHITE
-    body = smooth_d([(CX - 22, 161), (CX + 22, 161), (CX + 28, 190), (CX + 30, 220), (CX + 33, 250), (CX + 39, 275),
+    body = smooth_d([(CX - 22, 161), (CX + 22, 161), (CX + 28, 190), (CX + 30, 220), (CX + 31, 250), (CX + 38, 275),
                      (CX + 46, 318), (CX + 26, 325), (CX, 326), (CX - 26, 325), (CX - 46, 318), (CX - 39, 275),
-                     (CX - 33, 250), (CX - 30, 220), (CX - 28, 190)], tension=0.45)  # fmt: skip
+                     (CX - 31, 250), (CX - 30, 220), (CX - 28, 190)], tension=0.45)  # fmt: skip
     straps = path(f"M{f(CX - 17)} 162L{f(CX - 9)} 152M{f(CX + 17)} 162L{f(CX + 9)} 152", stroke=P.OUTLINE, width=7) + path(
         f"M{f(CX - 17)} 162L{f(CX - 9)} 152M{f(CX + 17)} 162L{f(CX + 9)} 152", stroke=colour, width=3.5
     )

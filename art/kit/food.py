@@ -4,9 +4,9 @@
 from __future__ import annotations
 
 from . import palette as P
-from .shapes import (
-    circle_d, clipped, ellipse_d, f, item, line_d, path, place, polygon_d, rect_d, shine, smooth_d, solid, star_points,
-)  # fmt: skip
+import math
+
+from .shapes import circle_d, clipped, ellipse_d, item, path, place, polygon_d, rect_d, smooth_d, solid, star_points
 
 
 def _leafy_cap(cx, cy, r, colour=P.GREEN):
@@ -28,8 +28,6 @@ def tomato_slice():
     """A round slice with its seed chambers."""
     inner = [path(circle_d(0, 0, 34), fill=P.light(P.RED, 0.35), stroke=None)]
     for i in range(5):
-        import math
-
         a = math.radians(90 + i * 72)
         x, y = 20 * math.cos(a), 20 * math.sin(a)
         inner.append(path(ellipse_d(x, y, 8, 8), fill=P.RED, stroke=None))

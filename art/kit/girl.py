@@ -12,7 +12,7 @@ from workshop import new_id
 
 from . import palette as P
 from .shapes import (
-    circle_d, clipped, ellipse_d, f, group, line_d, path, place, polygon_d, rect_d, smooth_d, solid,
+    circle_d, clipped, ellipse_d, f, group, line_d, path, place, rect_d, smooth_d, solid,
 )  # fmt: skip
 
 # Packaged piece -> (left, top, width, height) on the design, y down. Levels place a piece by its top-left corner.

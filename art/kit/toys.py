@@ -3,10 +3,7 @@
 from __future__ import annotations
 
 from . import palette as P
-from .shapes import (
-    ball as round_ball, circle_d, clipped, ellipse_d, f, group, item, line_d, path, polygon_d, rect_d, shine,
-    smooth_d, solid, star_d, stroke_line,
-)  # fmt: skip
+from .shapes import circle_d, ellipse_d, f, item, path, polygon_d, rect_d, shine, smooth_d, solid, star_d
 
 
 @item
@@ -37,7 +34,7 @@ def gift_button(cx, cy, size, pressed=False):
 def ball(colour=P.RED, band=P.YELLOW):
     """A beach ball."""
     d = circle_d(0, 0, 46)
-    bands = [path(f"M-10 -50Q-34 0 -10 50L10 50Q-12 0 10 -50z", fill=band, stroke=None),
+    bands = [path("M-10 -50Q-34 0 -10 50L10 50Q-12 0 10 -50z", fill=band, stroke=None),
              path("M-50 -6Q0 -26 50 -6L50 10Q0 -10 -50 10z", fill=P.WHITE, stroke=None)]  # fmt: skip
     return solid(d, colour, depth=8, inner=bands, gloss=shine(0, 0, 46, 46))
 

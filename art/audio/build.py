@@ -1,0 +1,149 @@
+#!/usr/bin/python3
+"""Builds the game's sound effects and music into the package: 16-bit WAV files and MP3 files (through lame).
+
+    art/audio/build.py --out DIR [--jobs N] [--scope DIR]
+
+Each sound is rendered, set to its level, faded at its ends (loops are not), written to a temporary file and renamed
+into place, so a half-written file never looks built. A sound whose file is newer than every source here is skipped.
+MP3s are decoded again after encoding to make sure the encoder's ringing kept the peaks under the ceiling.
+"""
+
+import argparse
+import multiprocessing
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import zlib
+from pathlib import Path
+
+import numpy as np
+
+HERE = Path(__file__).resolve().parent
+if not __package__:  # run as a script: load the rest of the workshop as the package it is
+    sys.path.insert(0, str(HERE.parent))
+    __package__ = HERE.name
+
+from . import music, synth  # noqa: E402
+from .sounds import SOUNDS  # noqa: E402
+
+# Loudness targets in dBFS (A-weighted, loudest 50 ms): one level for all effects, so none jumps out.
+LEVELS = {"effect": -17.0, "loop": -19.0, "quiet": -33.0, "music": -19.0}
+PEAK_CEILING_DB = -2.0  # before encoding
+PEAK_LIMIT_DB = -1.2  # after decoding; the package promises under -1 dBFS
+BITRATE_KBPS = {"music": 112}
+EFFECT_BITRATE_KBPS = 96
+
+
+def catalogue():
+    """Every sound of the package: file name -> (render function taking a random generator, kind)."""
+    entries = dict(SOUNDS)
+    entries[music.NAME] = (music.tune, "music")
+    return entries
+
+
+def sources():
+    return sorted(HERE.glob("*.py"))
+
+
+def render(name):
+    function, kind = catalogue()[name]
+    rng = np.random.default_rng(zlib.crc32(name.encode()))
+    signal = np.asarray(function(rng), dtype=float)
+    if kind in ("effect", "quiet"):
+        signal = synth.fade(signal - np.mean(signal), 0.004, 0.012)
+    return synth.normalise(signal, LEVELS[kind], PEAK_CEILING_DB), kind
+
+
+def lame(*args):
+    result = subprocess.run(["lame", "--quiet", *map(str, args)], capture_output=True, text=True)
+    if result.returncode != 0:
+        raise RuntimeError(f"lame {' '.join(map(str, args))} failed: {result.stderr.strip()}")
+
+
+def encode_mp3(signal, kind, target, scratch):
+    """Encode into target, lowering the level until the decoded peak is under the limit."""
+    source, decoded = scratch / "source.wav", scratch / "decoded.wav"
+    bitrate = BITRATE_KBPS.get(kind, EFFECT_BITRATE_KBPS)
+    mode = "j" if signal.ndim == 2 else "m"
+    for _attempt in range(4):
+        synth.write_wav(source, signal)
+        lame("--noreplaygain", "-q", "2", "-b", bitrate, "-m", mode, source, target)
+        lame("--decode", target, decoded)
+        over = synth.peak_db(synth.read_wav(decoded)) - PEAK_LIMIT_DB
+        if over <= 0:
+            return
+        signal = signal * 10 ** (-(over + 0.3) / 20)
+    raise RuntimeError("the encoded peak stays over the limit")
+
+
+def build_one(name, out_dir):
+    """Render and write one sound; returns its name and the seconds it took. Raises naming the sound."""
+    began = time.monotonic()
+    target = out_dir / name
+    try:
+        signal, kind = render(name)
+        with tempfile.TemporaryDirectory(prefix=".audio-", dir=out_dir) as scratch:
+            scratch = Path(scratch)
+            partial = scratch / ("partial" + target.suffix)
+            if target.suffix == ".wav":
+                synth.write_wav(partial, signal)
+            elif target.suffix == ".mp3":
+                encode_mp3(signal, kind, partial, scratch)
+            else:
+                raise RuntimeError(f"unknown sound format {target.suffix}")
+            os.replace(partial, target)
+    except Exception as error:
+        raise RuntimeError(f"sound {name}: {error}") from error
+    return name, time.monotonic() - began
+
+
+def _build_task(task):
+    return build_one(*task)
+
+
+def stale(out_dir):
+    newest_source = max(p.stat().st_mtime for p in sources())
+    names = [n for n in catalogue() if not (out_dir / n).exists() or (out_dir / n).stat().st_mtime <= newest_source]
+    # The music takes longest: start it first.
+    return sorted(names, key=lambda n: catalogue()[n][1] != "music")
+
+
+def build(out_dir: Path, jobs: int):
+    """Build every sound and the music into out_dir (in parallel over jobs processes); returns the names built."""
+    out_dir = Path(out_dir)
+    out_dir.mkdir(parents=True, exist_ok=True)
+    if shutil.which("lame") is None:
+        raise RuntimeError("sounds: the MP3 encoder lame is not installed")
+    names = stale(out_dir)
+    if not names:
+        return []
+    tasks = [(name, out_dir) for name in names]
+    if jobs <= 1 or len(tasks) == 1:
+        return [build_one(*task)[0] for task in tasks]
+    with multiprocessing.get_context("fork").Pool(min(jobs, len(tasks))) as pool:
+        return [name for name, _seconds in pool.imap_unordered(_build_task, tasks)]
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--out", type=Path, required=True, help="the package folder")
+    parser.add_argument("--jobs", type=int, default=os.cpu_count() or 1)
+    parser.add_argument("--scope", type=Path, help="also write spectrograms and a level table into this folder")
+    args = parser.parse_args()
+    began = time.monotonic()
+    built = build(args.out, args.jobs)
+    print(f"sounds: built {len(built)} of {len(catalogue())} in {time.monotonic() - began:.1f} s")
+    if args.scope:
+        from . import scope
+
+        scope.report(args.out, sorted(catalogue()), args.scope)
+
+
+if __name__ == "__main__":
+    try:
+        main()
+    except RuntimeError as error:
+        sys.exit(f"error: {error}")

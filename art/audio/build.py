@@ -30,7 +30,7 @@ from . import music, synth  # noqa: E402
 from .sounds import SOUNDS  # noqa: E402
 
 # Loudness targets in dBFS (A-weighted, loudest 50 ms): one level for all effects, so none jumps out.
-LEVELS = {"effect": -17.0, "loop": -19.0, "quiet": -33.0, "music": -19.0}
+LEVELS = {"effect": -17.0, "loop": -19.0, "quiet": -33.0, "music": -21.0}
 PEAK_CEILING_DB = -2.0  # before encoding
 PEAK_LIMIT_DB = -1.2  # after decoding; the package promises under -1 dBFS
 BITRATE_KBPS = {"music": 112}
@@ -83,19 +83,19 @@ def build_one(name, out_dir):
     """Render and write one sound; returns its name and the seconds it took. Raises naming the sound."""
     began = time.monotonic()
     target = out_dir / name
+    partial = out_dir / f".{name}.partial"
     try:
         signal, kind = render(name)
-        with tempfile.TemporaryDirectory(prefix=".audio-", dir=out_dir) as scratch:
-            scratch = Path(scratch)
-            partial = scratch / ("partial" + target.suffix)
+        with tempfile.TemporaryDirectory(prefix="sound-") as scratch:
             if target.suffix == ".wav":
                 synth.write_wav(partial, signal)
             elif target.suffix == ".mp3":
-                encode_mp3(signal, kind, partial, scratch)
+                encode_mp3(signal, kind, partial, Path(scratch))
             else:
                 raise RuntimeError(f"unknown sound format {target.suffix}")
-            os.replace(partial, target)
+        os.replace(partial, target)
     except Exception as error:
+        partial.unlink(missing_ok=True)
         raise RuntimeError(f"sound {name}: {error}") from error
     return name, time.monotonic() - began
 
@@ -117,14 +117,24 @@ def build(out_dir: Path, jobs: int):
     out_dir.mkdir(parents=True, exist_ok=True)
     if shutil.which("lame") is None:
         raise RuntimeError("sounds: the MP3 encoder lame is not installed")
+    remove_partials(out_dir)  # from a build that was stopped
     names = stale(out_dir)
     if not names:
         return []
     tasks = [(name, out_dir) for name in names]
     if jobs <= 1 or len(tasks) == 1:
         return [build_one(*task)[0] for task in tasks]
-    with multiprocessing.get_context("fork").Pool(min(jobs, len(tasks))) as pool:
-        return [name for name, _seconds in pool.imap_unordered(_build_task, tasks)]
+    try:
+        with multiprocessing.get_context("fork").Pool(min(jobs, len(tasks))) as pool:
+            return [name for name, _seconds in pool.imap_unordered(_build_task, tasks)]
+    except BaseException:
+        remove_partials(out_dir)  # the pool stopped the other workers halfway
+        raise
+
+
+def remove_partials(out_dir):
+    for leftover in out_dir.glob(".*.partial"):
+        leftover.unlink(missing_ok=True)
 
 
 def main():

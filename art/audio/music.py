@@ -8,6 +8,7 @@ whatever rings past the end (a release, the echo) continues at the start, so the
 import numpy as np
 
 from .synth import (
+    RATE,
     additive,
     bandpass,
     coloured_noise,
@@ -88,7 +89,7 @@ def parse(bars):
 
 
 def envelope(n, held, attack, release):
-    t = np.arange(n) / 44100.0
+    t = np.arange(n) / RATE
     rise = np.clip(t / attack, 0.0, 1.0)
     fall = np.clip(1.0 - (t - held) / release, 0.0, 1.0)
     return (0.5 - 0.5 * np.cos(np.pi * rise)) * (0.5 - 0.5 * np.cos(np.pi * fall))
@@ -98,7 +99,7 @@ def lead(freq, held, velocity):
     n = samples(held + 0.12)
     pitch = vibrato(freq, n, rate=5.2, depth=0.006, delay=0.18)
     tone = additive(pitch, n, [1.0, 0.42, 0.3, 0.12, 0.08, 0.04])
-    body = 0.8 + 0.2 * np.exp(-np.arange(n) / 44100.0 / 0.15)
+    body = 0.8 + 0.2 * np.exp(-np.arange(n) / RATE / 0.15)
     return velocity * tone * body * envelope(n, held * 0.92, 0.012, 0.1)
 
 
@@ -201,4 +202,4 @@ def tune(rng):
     low = render_notes(bass_part(), bass, LENGTH, stereo=True, wrap=True)
     drums = drum_part(rng, np.zeros((n, 2)))
     airy = reverb(0.5 * melody + 0.5 * bells + 0.25 * chords, rng, seconds=1.3, mix=0.3, circular=True)
-    return airy + 0.2 * chords + 0.8 * low + 0.5 * drums
+    return airy + 0.2 * chords + 0.55 * low + 0.8 * drums

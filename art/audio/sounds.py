@@ -18,7 +18,6 @@ from .synth import (
     combine,
     curve,
     fade,
-    filtered,
     glide,
     grains,
     harmonic_filter,
@@ -150,7 +149,7 @@ def mix(rng):
     motor = harmonic_filter(pitch, n, lambda f, _t: body(f), harmonics=40, tilt=0.8)
     whir = coloured_noise(n, rng, bandpass(1800.0, 2.0)) * (1.0 + 0.6 * np.sin(2 * np.pi * 23 * t))
     beat = 1.0 + 0.2 * np.sin(2 * np.pi * 6 * t)
-    return fade((motor / np.std(motor) + 0.35 * whir / np.std(whir)) * beat, 0.06, 0.15)
+    return fade((motor / np.std(motor) + 0.35 * whir / np.std(whir)) * beat, 0.04, 0.1)
 
 
 @sound("oven_end.mp3")
@@ -236,15 +235,16 @@ def penwu(rng):
 
 @sound("shower.mp3")
 def shower(rng):
-    """Four seconds of running shower water: a soft rush and a patter of drops."""
-    n = samples(4.0)
+    """About four seconds of running shower water: a soft rush and a patter of drops. It is started again every
+    four seconds, so it runs a little longer and the next one fades in over its fade-out."""
+    n = samples(4.3)
     t = clock(n)
     rush = coloured_noise(n, rng, combine(bandpass(2500.0, 4.0), lowpass(9000.0)))
     rush *= 1.0 + 0.1 * np.sin(2 * np.pi * 0.7 * t) + 0.05 * np.sin(2 * np.pi * 2.3 * t)
     rush /= np.std(rush)
-    times = rng.uniform(0.0, 4.0, 900)
+    times = rng.uniform(0.0, 4.3, 960)
     patter = grains(n, rng, times, 0.003, bandpass(4500.0, 1.5), rng.uniform(0.2, 1.0, len(times)))
-    return fade(rush + 0.6 * patter / np.std(patter), 0.12, 0.4)
+    return fade(rush + 0.6 * patter / np.std(patter), 0.3, 0.3)
 
 
 # --- Salon sounds (loaded but unused) ----------------------------------------------------------------------------
@@ -296,7 +296,7 @@ def ready(rng):
     pitch = np.interp(t, [0.0, 0.2, 0.25, 0.34, 0.62], [300.0, 350.0, 330.0, 330.0, 400.0])
     pitch = vibrato(pitch, n, rate=6.0, depth=0.015, delay=0.4)
     vowels = [(0.0, "r"), (0.07, "r"), (0.13, "e"), (0.21, "e"), (0.26, "y"), (0.33, "i"), (0.62, "i")]
-    call = voice(pitch, n, vowels, rng=rng)
+    call = voice(pitch, n, vowels, rng=rng, tilt=0.9)
     level = curve(n, [(0.0, 0.0), (0.03, 0.6), (0.1, 1.0), (0.22, 1.0), (0.255, 0.1), (0.285, 0.15), (0.31, 1.0), (0.5, 0.9), (0.62, 0.0)])
     burst = coloured_noise(n, rng, bandpass(3500.0, 1.0)) * bell_curve(n, 0.29, 0.006)
     return call * level + 0.3 * burst * np.std(call)
@@ -309,7 +309,7 @@ def go(rng):
     t = clock(n)
     pitch = np.interp(t, [0.0, 0.04, 0.15, 0.5], [330.0, 360.0, 440.0, 320.0])
     vowels = [(0.0, "o"), (0.25, "o"), (0.5, "u")]
-    call = voice(pitch, n, vowels, rng=rng)
+    call = voice(pitch, n, vowels, rng=rng, tilt=0.9)
     level = curve(n, [(0.0, 0.0), (0.035, 0.0), (0.06, 1.0), (0.3, 0.9), (0.5, 0.0)])
     burst = coloured_noise(n, rng, bandpass(1700.0, 1.0)) * bell_curve(n, 0.03, 0.006)
     return call * level + 0.5 * burst * np.std(call)
@@ -334,7 +334,7 @@ def cheer(rng):
             vowels = [(0.0, "y"), (0.08, "e"), (0.2, "a"), (span, "e")]
         else:
             vowels = [(0.0, "u"), (0.12, "u"), (span, "o")]
-        shout = voice(pitch, m, vowels, breath=0.08, rng=rng)
+        shout = voice(pitch, m, vowels, breath=0.08, rng=rng, tilt=0.7)
         shout *= adsr(m, 0.05, 0.3, 0.7, span * 0.5) * rng.uniform(0.5, 1.0)
         mix_at(crowd, shout / np.std(shout), start)
     claps = np.zeros(n)

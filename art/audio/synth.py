@@ -378,10 +378,11 @@ BANDWIDTHS = (90, 130, 200)
 FORMANT_GAINS = (1.0, 0.6, 0.25)
 
 
-def voice(pitch, n, vowels, breath=0.04, rng=None):
+def voice(pitch, n, vowels, breath=0.04, rng=None, tilt=1.1):
     """A sung or called vowel sequence: a harmonic source through three formants that glide between vowels.
 
-    pitch: Hz (constant or per sample); vowels: (seconds, vowel letter) points, interpolated between them.
+    pitch: Hz (constant or per sample); vowels: (seconds, vowel letter) points, interpolated between them;
+    tilt: how fast the source's harmonics weaken (1 speaks, lower shouts).
     """
     t = clock(n)
     times = [p[0] for p in vowels]
@@ -390,7 +391,7 @@ def voice(pitch, n, vowels, breath=0.04, rng=None):
     def formants(fk, _t):
         return sum(g * resonance(tracks[i], bw)(fk) for i, (g, bw) in enumerate(zip(FORMANT_GAINS, BANDWIDTHS)))
 
-    out = harmonic_filter(pitch, n, formants, harmonics=60, tilt=1.1)
+    out = harmonic_filter(pitch, n, formants, harmonics=60, tilt=tilt)
     if breath and rng is not None:
         def breathy(f, s):
             i = min(int(s * RATE), n - 1) if n else 0

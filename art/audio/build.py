@@ -35,6 +35,8 @@ PEAK_CEILING_DB = -2.0  # before encoding
 PEAK_LIMIT_DB = -1.2  # after decoding; the package promises under -1 dBFS
 BITRATE_KBPS = {"music": 112}
 EFFECT_BITRATE_KBPS = 96
+LOOP_OVERLAP = 2304  # samples of context before a loop's start (two MP3 frames)
+MP3_FRAME, MP3_GRANULE = 1152, 576
 
 
 def catalogue():
@@ -63,16 +65,58 @@ def lame(*args):
         raise RuntimeError(f"lame {' '.join(map(str, args))} failed: {result.stderr.strip()}")
 
 
+def crc16(data):
+    """The CRC the MP3 encoder's information tag carries over itself (CRC-16, polynomial 0x8005 reflected)."""
+    crc = 0
+    for byte in data:
+        crc ^= byte
+        for _ in range(8):
+            crc = (crc >> 1) ^ 0xA001 if crc & 1 else crc >> 1
+    return crc
+
+
+def extend_trim(mp3, front, back):
+    """Tell decoders to drop front more samples at the start and back more at the end, by raising the encoder delay
+    and padding in the information tag of the first frame (decoders that play gaplessly honour them)."""
+    data = bytearray(mp3)
+    tag = data.find(b"LAME", 0, 400)
+    if tag < 0 or data[:3] == b"ID3":
+        raise RuntimeError("the encoder wrote no information tag")
+    field = tag + 21
+    delay = (data[field] << 4) | (data[field + 1] >> 4)
+    padding = ((data[field + 1] & 0x0F) << 8) | data[field + 2]
+    delay, padding = delay + front, padding + back
+    if max(delay, padding) > 0xFFF:
+        raise RuntimeError("the loop's overlap does not fit the information tag")
+    data[field : field + 3] = bytes((delay >> 4, ((delay & 0x0F) << 4) | (padding >> 8), padding & 0xFF))
+    data[tag + 34 : tag + 36] = crc16(data[: tag + 34]).to_bytes(2, "big")
+    return bytes(data)
+
+
 def encode_mp3(signal, kind, target, scratch):
-    """Encode into target, lowering the level until the decoded peak is under the limit."""
+    """Encode into target, lowering the level until the decoded peak is under the limit.
+
+    A loop is encoded with some samples of its other end before and after it, so that the encoder sees the signal
+    flow across the loop point; the tag then trims that overlap, and the decoded file joins end to start. The overlap
+    after it is chosen to end on a frame boundary, which keeps the padding small enough for decoders to trust.
+    """
     source, decoded = scratch / "source.wav", scratch / "decoded.wav"
     bitrate = BITRATE_KBPS.get(kind, EFFECT_BITRATE_KBPS)
     mode = "j" if signal.ndim == 2 else "m"
+    looped = kind in ("loop", "music")
+    front = LOOP_OVERLAP
+    back = MP3_GRANULE + (-(front + len(signal) + 2 * MP3_GRANULE) % MP3_FRAME)
     for _attempt in range(4):
-        synth.write_wav(source, signal)
+        wrapped = np.concatenate((signal[-front:], signal, signal[:back])) if looped else signal
+        synth.write_wav(source, wrapped)
         lame("--noreplaygain", "-q", "2", "-b", bitrate, "-m", mode, source, target)
+        if looped:
+            target.write_bytes(extend_trim(target.read_bytes(), front, back))
         lame("--decode", target, decoded)
-        over = synth.peak_db(synth.read_wav(decoded)) - PEAK_LIMIT_DB
+        result = synth.read_wav(decoded)
+        if len(result) != len(signal):
+            raise RuntimeError(f"decodes to {len(result)} samples, not {len(signal)}")
+        over = synth.peak_db(result) - PEAK_LIMIT_DB
         if over <= 0:
             return
         signal = signal * 10 ** (-(over + 0.3) / 20)

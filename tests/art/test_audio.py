@@ -137,6 +137,10 @@ class Sounds(unittest.TestCase):
             with self.subTest(name):
                 steps = np.abs(np.diff(x))
                 self.assertLessEqual(abs(x[0] - x[-1]), np.percentile(steps, 99.5), "jump at the loop point")
+                # Encoder noise at a badly joined loop shows as a burst of sharp bends right at the seam.
+                bends = np.abs(np.diff(np.concatenate((x[-edge:], x[:edge])), 2))
+                seam = np.max(bends[edge - 12 : edge + 10])
+                self.assertLessEqual(seam, 3 * np.percentile(np.abs(np.diff(x, 2)), 99), "noise at the loop point")
                 whole = np.sqrt(np.mean(x**2))
                 for part, label in ((x[:edge], "start"), (x[-edge:], "end")):
                     self.assertGreater(db(np.sqrt(np.mean(part**2))), db(whole) - 12, f"faded {label}")

@@ -168,8 +168,8 @@ def bass_part():
         following = ROOTS[CHORDS[(bar + 1) % BARS]]
         start = bar * 4
         pattern = [(0.0, 0.9, root, 1.0), (1.5, 0.4, root + 12, 0.6), (2.0, 0.9, root + 7, 0.9), (3.0, 0.4, root + 12, 0.6)]
-        # The bar before a new part walks up into it; the others bounce back to the fifth.
-        step = following + (1 if following < root + 12 else -1) if bar % 8 == 7 else root + 7
+        # The bar before a new part steps into it from the note below; the others bounce back to the fifth.
+        step = following - 1 if bar % 8 == 7 else root + 7
         pattern.append((3.5, 0.4, step, 0.7))
         notes += [((start + beat) * BEAT, beats * BEAT, m, v) for beat, beats, m, v in pattern]
     return notes

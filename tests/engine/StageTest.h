@@ -51,7 +51,7 @@ protected:
     }
 
     void TearDown() override {
-        EXPECT_TRUE(stage_->takeErrors().empty());
+        for (const std::string& error : stage_->takeErrors()) ADD_FAILURE() << "unexpected error: " << error;
         stage_.reset();
         engine::SpriteFrameCache::instance().removeAllSpriteFrames();
         engine::TextureCache::instance().removeAllTextures();
@@ -66,13 +66,13 @@ protected:
     void step(int frames = 1) { stage_->step(frames); }
     [[nodiscard]] Rgba pixelAt(float x, float y) const { return stage_->pixelAt(x, y); }
 
-    /// A sprite of a packaged picture at `at`, added to `parent` (the scene by default).
+    /// A sprite of a packaged picture at `at`, added to `parent` (the running scene by default).
     engine::Sprite* sprite(const std::string& file, engine::Vec2 at, int z = 0, engine::Node* parent = nullptr) {
         engine::Sprite* made = engine::Sprite::create(file);
         EXPECT_NE(made, nullptr) << file;
         if (!made) return nullptr;
         made->setPosition(at);
-        (parent ? parent : scene_)->addChild(made, z);
+        (parent ? parent : director().getRunningScene())->addChild(made, z);
         return made;
     }
 

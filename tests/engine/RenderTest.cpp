@@ -5,6 +5,7 @@
 #include "StageTest.h"
 #include "drive/Window.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Shaders.h"
 #include "engine/scene/Layer.h"
 
 namespace {
@@ -233,6 +234,15 @@ TEST_F(Render, AfterALostContextTheNextFrameHasTheSamePixels) {
     EXPECT_TRUE(stage_->lastFrame().pixels == before.pixels);
     EXPECT_EQ(pixelAt(20, 20), kRed);
     EXPECT_EQ(pixelAt(160, 80), kGreen);
+
+    // The host's own order on a new context: state, shaders, textures, defaults; no call touches the old context.
+    ASSERT_TRUE(stage_->window().renewContext(error)) << error;
+    engine::Renderer::instance().invalidateStateCache();
+    engine::ShaderCache::instance().reloadDefaultShaders();
+    engine::TextureCache::instance().reloadAllTextures();
+    director().setGLDefaultValues();
+    step();
+    EXPECT_TRUE(stage_->lastFrame().pixels == before.pixels);
 }
 
 }  // namespace

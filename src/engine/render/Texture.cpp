@@ -86,8 +86,7 @@ void GpuTexture::setLinear(bool linear) {
 void GpuTexture::upload(const Image& image, int x, int y) {
     glBindTexture(GL_TEXTURE_2D, glName());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                    image.pixels.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
 }
 
 Texture::Texture(Ref<GpuTexture> gpu, Rect pixels, std::string name, float pixelsPerPoint)
@@ -134,8 +133,8 @@ void Texture::setTexParameters(const TextureOptions& options) {
         std::optional<Image> image = source();
         if (!image) return;
         Image stretched{potW, potH, std::vector<unsigned char>(static_cast<size_t>(potW) * potH * 4)};
-        stbir_resize_uint8(image->pixels.data(), image->width, image->height, 0, stretched.pixels.data(), potW, potH,
-                           0, 4);
+        stbir_resize_uint8(image->pixels.data(), image->width, image->height, 0, stretched.pixels.data(), potW, potH, 0,
+                           4);
         texture.upload(stretched, 0, 0);
     });
     gpu_->setRepeat(true);

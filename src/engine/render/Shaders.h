@@ -42,7 +42,7 @@ inline constexpr const char* kPositionColor = "ShaderPositionColor";
 class ShaderCache {
 public:
     static ShaderCache& instance();
-    /// One of the named programs, or null for an unknown name.
+    /// One of the named programs, or null for an unknown name. Allocates nothing: renderers ask every frame.
     [[nodiscard]] ShaderProgram* programForKey(std::string_view key);
     void addProgram(const std::string& key, Ref<ShaderProgram> program);
     /// Builds the default programs again when next used.

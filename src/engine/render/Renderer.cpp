@@ -188,16 +188,17 @@ void Renderer::drawColoredTriangles(BlendFunc blend, std::span<const ColoredVert
 
 void Renderer::pushTarget(GpuTexture* target, Rect view) {
     flush();
+    // Outside the frame the context may be new since the last frame began, with blending off.
+    ensureContext();
+    glEnable(GL_BLEND);
     if (targets_.empty()) {
         // Drawing outside the frame: come back to whatever was bound.
-        ensureContext();
         GLint framebuffer = 0, viewport[4] = {};
         glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
         glGetIntegerv(GL_VIEWPORT, viewport);
         targets_.push_back({nullptr, static_cast<unsigned>(framebuffer),
                             Size(static_cast<float>(viewport[2]), static_cast<float>(viewport[3])), view, false});
         outsideFrame_ = true;
-        glEnable(GL_BLEND);
     }
     unsigned framebuffer = 0;
     glGenFramebuffers(1, &framebuffer);

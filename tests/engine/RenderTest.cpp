@@ -2,6 +2,8 @@
 // cache, and a lost GL context.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "StageTest.h"
 #include "drive/Window.h"
 #include "engine/render/Renderer.h"
@@ -189,6 +191,22 @@ TEST_F(Render, PurgingDropsOnlyThePicturesNothingHolds) {
     sprite("blue.png", {80, 50});
     step();
     EXPECT_EQ(pixelAt(80, 50), kBlue);
+}
+
+TEST_F(Render, APictureIsReadOnceNotAgainWhenItFirstGoesUp) {
+    picture("once.png", 20, 20, kGreen);
+    picture("large.png", 600, 20, kBlue);
+    // A new context: the page and the large texture go up on the next frame.
+    std::string error;
+    ASSERT_TRUE(stage_->window().renewContext(error)) << error;
+    engine::gpu::contextLost();
+    sprite("once.png", {50, 50});
+    sprite("large.png", {160, 100});
+    std::filesystem::remove(assets_ / "once.png");
+    std::filesystem::remove(assets_ / "large.png");
+    step();
+    EXPECT_EQ(pixelAt(50, 50), kGreen);
+    EXPECT_EQ(pixelAt(160, 100), kBlue);
 }
 
 TEST_F(Render, AMissingOrUndecodablePictureOrSheetGivesNullAndOneErrorNamingTheFile) {

@@ -35,7 +35,7 @@ public:
 private:
     TextureCache() = default;
     struct Page;
-    Ref<Texture> place(const Image& image, const std::string& name);
+    Ref<Texture> place(Image image, const std::string& name);
     /// Drops the cache's hold on the pictures `which` picks.
     void forget(const std::function<bool(const Texture&)>& which, bool newestPageToo);
 

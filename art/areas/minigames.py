@@ -6,7 +6,7 @@ import math
 import kit
 from kit import fruit, mini
 from kit import palette as P
-from kit.preview import Screen, board
+from kit.preview import Screen, board, game_over_on, result_on, top_bar
 from workshop import Area
 
 area = Area()
@@ -373,28 +373,8 @@ def remind_food(c):
     c.add(mini.plate(178, t + 72, 36), mini.burger(178, t + 70, 24), mini.plate(214, t + 84, 36), mini.cake_slice(214, t + 82, 24))
     c.add(kit.curved_arrow(110, t + 130, 56, 210, 290, P.YELLOW, 12))
     # the hand button being tapped
-    c.add(kit.round_button(56, t + 162, 22, P.GREEN, hand_symbol(-1)))
+    c.add(kit.round_button(56, t + 162, 22, P.GREEN, mini.grab_symbol(-1)))
     c.add(mini.tap_hand(74, t + 174, 42, rotate=-28), mini.tap_rings(56, t + 148, 18))
-
-
-def hand_symbol(side):
-    """An open hand with a little arrow pointing out to its side (-1 left, 1 right): the grab buttons' symbol."""
-
-    def left(cx, cy, s, colour=P.WHITE):
-        r = s / 2
-        palm = kit.path(kit.smooth_d([(cx - r * 0.15, cy - r * 0.55), (cx + r * 0.45, cy - r * 0.5), (cx + r * 0.55, cy + r * 0.35),
-                                      (cx + r * 0.05, cy + r * 0.65), (cx - r * 0.35, cy + r * 0.2)], tension=0.7),
-                        fill=colour)  # fmt: skip
-        fingers = "".join(kit.path(kit.rect_d(cx + r * (0.05 + 0.22 * i) - r * 0.1, cy - r * 0.95, r * 0.2, r * 0.6, r * 0.1),
-                                   fill=colour) for i in range(3))  # fmt: skip
-        thumb = kit.path(kit.smooth_d([(cx - r * 0.3, cy), (cx - r * 0.75, cy - r * 0.35), (cx - r * 0.6, cy - r * 0.5),
-                                       (cx - r * 0.1, cy - r * 0.2)], tension=0.6), fill=colour)  # fmt: skip
-        arrow = kit.arrow_shape(cx - r * 0.35, cy + r * 0.62, cx - r * 1.0, cy + r * 0.62, r * 0.26, P.YELLOW)
-        return fingers + palm + thumb + arrow
-
-    if side < 0:
-        return left
-    return lambda cx, cy, s, colour=P.WHITE: f'<g transform="translate({2 * cx} 0) scale(-1 1)">{left(cx, cy, s, colour)}</g>'
 
 
 def tile(c, x, y, s, dark, thing):
@@ -614,28 +594,6 @@ def price_line(c):
 # --- how the pages and overlays look ---------------------------------------------------------------------------------
 
 
-def top_bar(s, seconds="45", score="120"):
-    """The in-game bar as the games put it on: awning, bar, pause button, time and score."""
-    if (s.load and _exists(s, "ui_ad.png")):
-        s.put("ui_ad.png", 160, 480 - 25)
-    bar = s.put(UI + "bigmb1.png", 160, 480 - 50 - 25)
-    s.put(UI + "pause1.png", 320 - 28, 56 * 0.62, scale=0.7, parent=bar)
-    plate = s.put(UI + "time.png", 56, 391.2)
-    s.put(UI + "clock.png", 112 * 0.2, 18, parent=plate)
-    s.label("m", 34 * 1.2, 374.4, "00:", lambda ch: UI + ("maohao.png" if ch == ":" else f"time_{ch}.png"), spacing=-4)
-    s.label("s", 34 * 2.3, 374.4, seconds, lambda ch: f"{UI}time_{ch}.png", spacing=-4)
-    s.put(UI + "sc.png", 201.6, 391.2)
-    s.label("score", 185.6, 374.4, score, lambda ch: f"{UI}score_{ch}.png", spacing=-4)
-
-
-def _exists(s, name):
-    try:
-        s.load(name)
-        return True
-    except Exception:
-        return False
-
-
 def page_top(s):
     return s.put(UI + "gamebar1.png", 160, 480 - 36)
 
@@ -696,25 +654,6 @@ def more_instructions(load):
         tips.put(UI + "start1.png", 320 - 40, 72 * 0.65, parent=bar)
         screens.append((f"instructions {game}", tips))
     return board(screens, 0.6)
-
-
-def game_over_on(s):
-    s.dim(150)
-    panel = s.put(UI + "newpannel.png", 160, 240)
-    s.put(UI + "gameOver.png", 130, 220 * 0.8, parent=panel)
-    s.put(UI + "newzi.png", 130, 220 * 0.6, parent=panel)
-    s.put(UI + "ok1.png", 130, 220 * 0.3, parent=panel)
-
-
-def result_on(s, score="1250", high="1800"):
-    s.dim(150)
-    bar = s.put(UI + "resultBar.png", 160, 240)
-    s.put(UI + "gameOver.png", 130, 360 * 0.87, parent=bar)
-    s.put(UI + "score.png", 130, 360 * 0.77, parent=bar)
-    s.label("r", 130, 360 * 0.6, score, lambda ch: f"{UI}redNumber_{ch}.png", align=1, parent=bar)
-    s.put(UI + "hs.png", 130, 360 * 0.51, parent=bar)
-    s.label("g", 130, 360 * 0.35, high, lambda ch: f"{UI}greenNumber_{ch}.png", align=1, parent=bar)
-    s.put(UI + "done1.png", 130, 360 * 0.23, parent=bar)
 
 
 @area.extra("overlays")

@@ -12,7 +12,7 @@ from .shapes import (
     circle_d, clipped, ellipse_d, f, group, item, line_d, path, place, polygon_d, rect_d, shine, smooth_d, solid,
     star_d, star_points,
 )  # fmt: skip
-from .ui import fitted_text, measure
+from .ui import arrow_shape, fitted_text, measure
 
 PALE_LINE = P.mix(P.OUTLINE, P.PAPER, 0.55)
 BOMB = "#4d4458"
@@ -365,3 +365,26 @@ def jumper(pose="stand", fx=26.4, fy=60.0) -> str:
     parts.append(solid(rect_d(cx + 6, head_cy - 4.5, 10, 3.5, 1.7), P.RED, depth=0.8))
     parts.append(limb(p["arms"][1], 1))
     return "".join(parts)
+
+
+def grab_symbol(side):
+    """A flat hand reaching out to its side (-1 left, 1 right), fingers first, with an arrow under it: the grab
+    buttons' symbol."""
+
+    def left(cx, cy, s, colour=P.WHITE):
+        r = s / 2
+        y0 = cy - r * 0.2
+        h = r * 0.27
+        fingers = "".join(path(rect_d(cx - r * (0.95 - 0.1 * abs(k - 1.5)), y0 + (k - 1.5) * r * 0.22 - h / 2,
+                                      r * 1.0, h, h / 2), fill=colour) for k in range(4))  # fmt: skip
+        thumb = place(path(rect_d(-h / 2, -r * 0.5, h, r * 0.55, h / 2), fill=colour), cx + r * 0.05, y0 - r * 0.3,
+                      rotate=-50)
+        palm = path(smooth_d([(cx - r * 0.1, y0 - r * 0.42), (cx + r * 0.45, y0 - r * 0.36), (cx + r * 0.62, y0),
+                              (cx + r * 0.45, y0 + r * 0.4), (cx - r * 0.1, y0 + r * 0.42)], tension=0.7), fill=colour)
+        cuff = path(rect_d(cx + r * 0.56, y0 - r * 0.34, r * 0.3, r * 0.68, r * 0.1), fill=P.mix(colour, P.BLUE, 0.5))
+        arrow = arrow_shape(cx + r * 0.45, cy + r * 0.72, cx - r * 0.9, cy + r * 0.72, r * 0.26, P.YELLOW)
+        return thumb + fingers + cuff + palm + arrow
+
+    if side < 0:
+        return left
+    return lambda cx, cy, s, colour=P.WHITE: f'<g transform="translate({2 * cx} 0) scale(-1 1)">{left(cx, cy, s, colour)}</g>'

@@ -90,3 +90,47 @@ def board(panels, shrink=1.0, title_size=24):
         sheet.alpha_composite(image, (x, 44))
         x += image.width + gap
     return sheet
+
+
+UI = "MiniGames/UICommon/"
+
+
+def top_bar(s, seconds="45", score="120"):
+    """The in-game bar as the games put it on: awning, bar, pause button, time and score."""
+    if _exists(s, "ui_ad.png"):
+        s.put("ui_ad.png", 160, 480 - 25)
+    bar = s.put(UI + "bigmb1.png", 160, 480 - 50 - 25)
+    s.put(UI + "pause1.png", 320 - 28, 56 * 0.62, scale=0.7, parent=bar)
+    plate = s.put(UI + "time.png", 56, 391.2)
+    s.put(UI + "clock.png", 112 * 0.2, 18, parent=plate)
+    s.label("m", 34 * 1.2, 374.4, "00:", lambda ch: UI + ("maohao.png" if ch == ":" else f"time_{ch}.png"), spacing=-4)
+    s.label("s", 34 * 2.3, 374.4, seconds, lambda ch: f"{UI}time_{ch}.png", spacing=-4)
+    s.put(UI + "sc.png", 201.6, 391.2)
+    s.label("score", 185.6, 374.4, score, lambda ch: f"{UI}score_{ch}.png", spacing=-4)
+
+
+def _exists(s, name):
+    try:
+        s.load(name)
+        return True
+    except Exception:
+        return False
+
+
+def game_over_on(s):
+    s.dim(150)
+    panel = s.put(UI + "newpannel.png", 160, 240)
+    s.put(UI + "gameOver.png", 130, 220 * 0.8, parent=panel)
+    s.put(UI + "newzi.png", 130, 220 * 0.6, parent=panel)
+    s.put(UI + "ok1.png", 130, 220 * 0.3, parent=panel)
+
+
+def result_on(s, score="1250", high="1800"):
+    s.dim(150)
+    bar = s.put(UI + "resultBar.png", 160, 240)
+    s.put(UI + "gameOver.png", 130, 360 * 0.87, parent=bar)
+    s.put(UI + "score.png", 130, 360 * 0.77, parent=bar)
+    s.label("r", 130, 360 * 0.6, score, lambda ch: f"{UI}redNumber_{ch}.png", align=1, parent=bar)
+    s.put(UI + "hs.png", 130, 360 * 0.51, parent=bar)
+    s.label("g", 130, 360 * 0.35, high, lambda ch: f"{UI}greenNumber_{ch}.png", align=1, parent=bar)
+    s.put(UI + "done1.png", 130, 360 * 0.23, parent=bar)

@@ -115,26 +115,54 @@ def blast(frame=1):
     return smoke + embers
 
 
-def cloud_d(cx, cy, w, h, shape=1) -> str:
-    """A flat-bottomed cloud of round puffs; `shape` 1..4 picks the row of puffs."""
-    rows = {
-        1: [(-0.32, 0.1, 0.26), (0.0, -0.18, 0.36), (0.32, 0.05, 0.28)],
-        2: [(-0.36, 0.12, 0.22), (-0.12, -0.12, 0.3), (0.16, -0.2, 0.3), (0.38, 0.1, 0.22)],
-        3: [(-0.3, -0.05, 0.32), (0.18, -0.16, 0.4), (0.4, 0.16, 0.18)],
-        4: [(-0.4, 0.16, 0.18), (-0.18, -0.14, 0.28), (0.1, 0.02, 0.24), (0.3, -0.2, 0.3)],
-    }[shape]
-    pts = [(cx - w * 0.48, cy + h * 0.5)]
-    for px, py, pr in rows:
-        x, y, r = cx + px * w, cy + py * h, pr * h
-        pts += [(x - r * 0.9, y + r * 0.1), (x - r * 0.5, y - r * 0.8), (x + r * 0.3, y - r * 0.95), (x + r * 0.9, y - r * 0.1)]
-    pts += [(cx + w * 0.48, cy + h * 0.5 - h * 0.05), (cx + w * 0.2, cy + h * 0.5), (cx - w * 0.2, cy + h * 0.5)]
-    return smooth_d(pts, tension=0.8)
+CLOUD_PUFFS = {
+    1: [(-0.26, 0.08, 0.3), (0.02, -0.12, 0.42), (0.3, 0.1, 0.3)],
+    2: [(-0.32, 0.12, 0.26), (-0.1, -0.06, 0.36), (0.16, -0.1, 0.36), (0.36, 0.14, 0.24)],
+    3: [(-0.24, -0.02, 0.38), (0.16, -0.1, 0.44), (0.38, 0.16, 0.22)],
+    4: [(-0.36, 0.16, 0.22), (-0.16, -0.04, 0.32), (0.08, 0.06, 0.28), (0.28, -0.1, 0.36)],
+}
+
+
+def blob(shapes, colour, depth=3.0, dark=None, gloss=None, line=None) -> str:
+    """The toy look for a union of shapes (path data each): one outline around them all, one shade, one highlight."""
+    from workshop import new_id
+
+    line = shapes_line() if line is None else line
+    outline = "".join(path(d, fill=P.OUTLINE, stroke=P.OUTLINE, width=2 * line) for d in shapes)
+    base = "".join(path(d, fill=dark or P.shade(colour), stroke=None) for d in shapes)
+    key = new_id("blob")
+    clip = f'<clipPath id="{key}">' + "".join(f'<path d="{d}"/>' for d in shapes) + "</clipPath>"
+    face = group([path(d, fill=colour, stroke=None, transform=f"translate({f(-depth * 0.35)} {f(-depth)})") for d in shapes],
+                 clip_path=f"url(#{key})")  # fmt: skip
+    parts = [outline, base, clip, face]
+    if gloss:
+        parts.append(path(gloss, stroke=P.WHITE, width=max(1.2, depth * 0.8), opacity="0.75"))
+    return "".join(parts)
+
+
+def shapes_line():
+    return shapes.line_width()
 
 
 def cloud(cx, cy, w, h, shape=1, colour=P.WHITE, dark=None) -> str:
-    d = cloud_d(cx, cy, w, h, shape)
-    return solid(d, colour, depth=h * 0.14, dark=dark or P.mix(P.BLUE, P.WHITE, 0.55),
-                 gloss=f"M{f(cx - w * 0.3)} {f(cy - h * 0.05)}q{f(w * 0.06)} {f(-h * 0.2)} {f(w * 0.16)} {f(-h * 0.24)}")
+    """A flat-bottomed cloud of round puffs; `shape` 1..4 picks the row of puffs."""
+    shapes_d = [rect_d(cx - w * 0.46, cy, w * 0.92, h * 0.48, h * 0.24)]
+    top = cy + h * 0.5
+    for px, py, pr in CLOUD_PUFFS[shape]:
+        r = pr * h * 1.05
+        shapes_d.append(circle_d(cx + px * w, min(cy + py * h, top - r * 0.6), r))
+    x0, y0, r0 = CLOUD_PUFFS[shape][0]
+    gloss = f"M{f(cx + x0 * w - r0 * h * 0.6)} {f(cy + y0 * h - r0 * h * 0.1)}q{f(r0 * h * 0.2)} {f(-r0 * h * 0.6)} {f(r0 * h * 0.7)} {f(-r0 * h * 0.75)}"
+    return blob(shapes_d, colour, depth=h * 0.13, dark=dark or P.mix(P.BLUE, P.WHITE, 0.55), gloss=gloss)
+
+
+def soft_cloud(cx, cy, w, h, shape=1, colour=P.WHITE, opacity=0.8) -> str:
+    """A far-away cloud: the same puffs, flat and without an outline."""
+    shapes_d = [rect_d(cx - w * 0.46, cy, w * 0.92, h * 0.48, h * 0.24)]
+    for px, py, pr in CLOUD_PUFFS[shape]:
+        r = pr * h * 1.05
+        shapes_d.append(circle_d(cx + px * w, min(cy + py * h, cy + h * 0.5 - r * 0.6), r))
+    return group([path(d, fill=colour, stroke=None) for d in shapes_d], opacity=f"{opacity:.2f}")
 
 
 def storm_cloud(cx, cy, w, h) -> str:
@@ -318,7 +346,7 @@ JUMPER_POSES = {
     # body lift, squash, arm angles (from straight down, toward +x forward), leg bends
     "stand": dict(lift=0, squash=1.0, arms=(-12, 12), knees=(0, 0), spread=4),
     "crouch": dict(lift=0, squash=0.84, arms=(-55, -40), knees=(7, 7), spread=5),
-    "air": dict(lift=-2, squash=1.04, arms=(150, 170), knees=(-8, 10), spread=3),
+    "air": dict(lift=-2, squash=1.04, arms=(-140, 118), knees=(-8, 10), spread=3),
     "land": dict(lift=0, squash=0.92, arms=(-95, 85), knees=(5, 5), spread=9),
 }
 

@@ -196,16 +196,10 @@ def button(colour, symbol, pressed):
     return draw
 
 
-def drop_symbol(cx, cy, s):
-    r = s / 2
-    return mini.scoop(cx - r * 0.35, cy - r * 0.15, s * 0.62, "strawberry") + kit.arrow_shape(
-        cx + r * 0.55, cy - r * 0.6, cx + r * 0.55, cy + r * 0.7, r * 0.34, P.WHITE)
-
-
 for name, pressed in (("anniu1.png", False), ("anniu1_1.png", True)):
     area.picture(D + name, 90, 70, button(P.GREEN, lambda cx, cy, s: kit.symbol_tick(cx, cy, s), pressed))
 for name, pressed in (("anniu2.png", False), ("anniu2_1.png", True)):
-    area.picture(D + name, 90, 70, button(P.BLUE, drop_symbol, pressed))
+    area.picture(D + name, 90, 70, button(P.BLUE, mini.drop_symbol, pressed))
 
 
 @area.picture(D + "gj.png", 320, 480)

@@ -139,29 +139,13 @@ for number, draw in enumerate(DECORATIONS, start=1):
 # --- buttons -------------------------------------------------------------------------------------------------------------
 
 
-def hop_symbol(hops):
-    """Little clouds in a row and the arc of a jump over one or two of them."""
-
-    def draw(cx, cy, w, h):
-        parts = []
-        step = w / (hops + 1)
-        x0 = cx - w / 2 + step / 2
-        for k in range(hops + 1):
-            parts.append(mini.cloud(x0 + k * step, cy + h * 0.3, step * 0.8, h * 0.3, k % 4 + 1))
-        r = hops * step / 2
-        parts.append(kit.curved_arrow(x0 + r, cy + h * 0.12, r, 192, 348, P.YELLOW, h * 0.16))
-        return "".join(parts)
-
-    return draw
-
-
 def jump_button(colour, hops, pressed):
     def draw(c):
         c.add(kit.pill_button(0, 0, c.w, c.h, colour, pressed=pressed))
         lip = max(2.0, c.h * 0.1)
         top = 1 + (lip if pressed else 0)
         face_h = c.h - lip - 2
-        c.add(hop_symbol(hops)(c.cx, top + face_h / 2, c.w * 0.72, face_h * 0.9))
+        c.add(mini.hop_symbol(hops)(c.cx, top + face_h / 2, c.w * 0.72, face_h * 0.9))
 
     return draw
 

@@ -408,6 +408,13 @@ def stack(c, x, y_mouth, n, size=40, falling=None):
         c.add(mini.scoop(x, y_mouth - size * 0.12 - k * size * 0.42, size, flavours[k % 3]))
 
 
+def small_pill(c, cx, cy, w, h, colour, draw_symbol):
+    """A pill button as the games show it, drawn small, with its symbol."""
+    c.add(kit.pill_button(cx - w / 2, cy - h / 2, w, h, colour))
+    lip = max(2.0, h * 0.1)
+    c.add(draw_symbol(cx, cy - h / 2 + 1 + (h - lip - 2) / 2, (h - lip - 2) * 0.8))
+
+
 def remind_scoops(c):
     card(c)
     t = REMIND_TOP
@@ -415,46 +422,35 @@ def remind_scoops(c):
     stack(c, 170, t + 116, 2)
     c.add(mini.scoop(170, t + 22, 40, "chocolate"), kit.arrow_shape(170, t + 40, 170, t + 58, 9, P.YELLOW))
     c.add(kit.fitted_text("=", 98, t + 58, 36, 40, P.YELLOW))
-    # the two buttons under the cones
-    c.add(kit.round_button(60, t + 168, 18, P.GREEN, "tick"))
-    c.add(kit.round_button(200, t + 168, 18, P.PINK, scoop_symbol))
-    c.add(mini.tap_hand(216, t + 184, 40, rotate=-24), mini.tap_rings(200, t + 154, 14))
-
-
-def scoop_symbol(cx, cy, s, colour=P.WHITE):
-    r = s / 2
-    return mini.scoop(cx, cy - r * 0.2, s * 0.7, "strawberry") + kit.arrow_shape(cx, cy + r * 0.15, cx, cy + r * 0.75, r * 0.3,
-                                                                                P.WHITE)  # fmt: skip
+    # the two buttons under the cones, as the game has them
+    small_pill(c, 46, t + 166, 60, 44, P.GREEN, lambda x, y, s: kit.symbol_tick(x, y, s))
+    small_pill(c, 206, t + 166, 60, 44, P.BLUE, mini.drop_symbol)
+    c.add(mini.tap_hand(236, t + 190, 34, rotate=-30), mini.tap_rings(224, t + 166, 10))
 
 
 def remind_ladder(c):
     card(c)
     t = REMIND_TOP
+    clouds = []
     for i in range(5):
-        x, y = 26 + i * 46, t + 140 - i * 26
+        x, y = 30 + i * 48, t + 128 - i * 24
+        clouds.append((x, y))
         c.add(mini.cloud(x, y, 48, 26, i % 4 + 1, P.WHITE if i != 4 else P.mix(P.PURPLE, P.OUTLINE, 0.4)))
         if i == 4:
             c.add(mini.bomb(x, y - 18, 26), no_sign(x, y - 16, 17))
         elif i in (1, 3):
             c.add(fruit.FRUITS[i](x, y - 16, 20))
-    c.add(kit.group(mini.jumper("air", 0, 0), transform=f"translate(28 {t + 130})"))
-    c.add(kit.curved_arrow(49, t + 124, 30, 200, 320, P.YELLOW, 7))
-    c.add(kit.round_button(44, t + 166, 17, P.BLUE, jump_symbol(1)), kit.round_button(100, t + 166, 17, P.ORANGE, jump_symbol(2)))
-    c.add(mini.tap_hand(116, t + 180, 38, rotate=-24), mini.tap_rings(100, t + 152, 13))
-
-
-def jump_symbol(hops):
-    def draw(cx, cy, s, colour=P.WHITE):
-        r = s / 2
-        parts = []
-        width = 1.5 * r / hops
-        for k in range(hops):
-            x0 = cx - r * 0.8 + k * width
-            parts.append(kit.curved_arrow(x0 + width / 2, cy + r * 0.25, width / 2, 190, 350, colour, r * 0.22))
-        parts.append(kit.path(f"M{cx - r * 0.85} {cy + r * 0.55}h{r * 1.7}", stroke=colour, width=r * 0.18))
-        return "".join(parts)
-
-    return draw
+    c.add(kit.group(mini.jumper("stand", 0, 0), transform=f"translate({clouds[0][0] + 2} {clouds[0][1] - 2})"))
+    # one hop in blue, two hops in orange: the colours of the two buttons
+    for target, colour, lift in ((1, P.BLUE, 2), (2, P.ORANGE, 64)):
+        (x0, y0), (x1, y1) = clouds[0], clouds[target]
+        mid = ((x0 + x1) / 2, min(y0, y1) - lift)
+        d = f"M{x0 + 12} {y0 - 30}Q{mid[0]} {mid[1] - 26} {x1 - 2} {y1 - 16}"
+        c.add(kit.path(d, stroke=P.OUTLINE, width=8), kit.path(d, stroke=colour, width=4.5))
+        c.add(kit.path(kit.circle_d(x1 - 2, y1 - 16, 4.5), fill=colour, width=2))
+    small_pill(c, 70, t + 170, 76, 44, P.BLUE, lambda x, y, s: mini.hop_symbol(1)(x, y, s * 1.5, s))
+    small_pill(c, 166, t + 170, 76, 44, P.ORANGE, lambda x, y, s: mini.hop_symbol(2)(x, y, s * 1.5, s))
+    c.add(mini.tap_hand(198, t + 190, 34, rotate=-30), mini.tap_rings(188, t + 166, 10))
 
 
 def up_arrow(cx, cy, s, colour=P.WHITE):

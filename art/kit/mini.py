@@ -12,7 +12,7 @@ from .shapes import (
     circle_d, clipped, ellipse_d, f, group, item, line_d, path, place, polygon_d, rect_d, shine, smooth_d, solid,
     star_d, star_points,
 )  # fmt: skip
-from .ui import arrow_shape, fitted_text, measure
+from .ui import arrow_shape, curved_arrow, fitted_text, measure
 
 PALE_LINE = P.mix(P.OUTLINE, P.PAPER, 0.55)
 BOMB = "#4d4458"
@@ -416,3 +416,27 @@ def grab_symbol(side):
     if side < 0:
         return left
     return lambda cx, cy, s, colour=P.WHITE: f'<g transform="translate({2 * cx} 0) scale(-1 1)">{left(cx, cy, s, colour)}</g>'
+
+
+def hop_symbol(hops):
+    """Little clouds in a row and the arc of a jump over one or two of them: the jump buttons' symbol, drawn in a
+    box w x h centred on (cx, cy)."""
+
+    def draw(cx, cy, w, h):
+        parts = []
+        step = w / (hops + 1)
+        x0 = cx - w / 2 + step / 2
+        for k in range(hops + 1):
+            parts.append(cloud(x0 + k * step, cy + h * 0.3, step * 0.8, h * 0.3, k % 4 + 1))
+        r = hops * step / 2
+        parts.append(curved_arrow(x0 + r, cy + h * 0.12, r, 192, 348, P.YELLOW, h * 0.16))
+        return "".join(parts)
+
+    return draw
+
+
+def drop_symbol(cx, cy, s):
+    """A scoop with an arrow pointing down beside it: the drop-a-scoop button's symbol."""
+    r = s / 2
+    return scoop(cx - r * 0.35, cy - r * 0.15, s * 0.62, "strawberry") + arrow_shape(
+        cx + r * 0.55, cy - r * 0.6, cx + r * 0.55, cy + r * 0.7, r * 0.34, P.WHITE)

@@ -488,7 +488,7 @@ def remind_fish(c):
     c.add(mini.boat(60, t + 44, 70))
     c.add(kit.path(f"M36 {t + 46}L96 {t + 130}", stroke=P.OUTLINE, width=2))
     c.add(mini.hook(100, t + 140, 26, rotate=-35))
-    c.add(kit.curved_arrow(36, t + 46, 78, 40, 130, P.YELLOW, 7, both=True))
+    c.add(kit.curved_arrow(36, t + 46, 128, 36, 76, P.YELLOW, 8, both=True))
     c.add(kit.fish(150, t + 150, 40), kit.fish(210, t + 112, 44, P.PINK, P.PURPLE))
     c.add(mini.tap_hand(214, t + 178, 40, rotate=-20), mini.tap_rings(200, t + 150, 13))
 

@@ -51,9 +51,9 @@ def body_layer():
     cx = 160
     parts = []
     # stool
-    for x0, x1 in ((136, 128), (184, 192)):
-        parts.append(girl.tube([(x0, 384), (x1, 408)], 6, P.TAN, 2))
-    parts.append(kit.path("M132 398H188", stroke=P.OUTLINE, width=6) + kit.path("M132 398H188", stroke=P.TAN, width=2.5))
+    for x0, x1 in ((136, 130), (184, 190)):
+        parts.append(girl.tube([(x0, 384), (x1, 404)], 6, P.TAN, 2))
+    parts.append(kit.path("M133 396H187", stroke=P.OUTLINE, width=6) + kit.path("M133 396H187", stroke=P.TAN, width=2.5))
     parts.append(kit.solid(kit.ellipse_d(cx, 384, 38, 8), P.RED, depth=3, gloss="M132 382h16"))
     # lower legs and shoes hanging in front of the stool
     for x in (150, 170):

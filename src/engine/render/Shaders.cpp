@@ -142,7 +142,7 @@ void ShaderCache::addProgram(const std::string& key, Ref<ShaderProgram> program)
     programs_.emplace_back(key, std::move(program));
 }
 
-ShaderProgram* ShaderCache::programForKey(const std::string& key) {
+ShaderProgram* ShaderCache::programForKey(std::string_view key) {
     for (auto& [name, program] : programs_) {
         if (name == key) return program.get();
     }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -39,8 +40,8 @@ inline constexpr const char* kPositionColor = "ShaderPositionColor";
 class ShaderCache {
 public:
     static ShaderCache& instance();
-    /// One of the named programs, or null for an unknown name.
-    [[nodiscard]] ShaderProgram* programForKey(const std::string& key);
+    /// One of the named programs, or null for an unknown name. Allocates nothing: renderers ask every frame.
+    [[nodiscard]] ShaderProgram* programForKey(std::string_view key);
     void addProgram(const std::string& key, Ref<ShaderProgram> program);
     /// Builds the default programs again when next used.
     void reloadDefaultShaders();

@@ -35,6 +35,29 @@ TEST_F(HarnessTest, ListsVisibleSpritesInDrawingOrderWithWindowBoxes) {
     EXPECT_EQ(harness_.sceneName(), "BoardScene");
 }
 
+/// Draws a stretched picture itself, as a nine-patch does, without being a sprite.
+class Patch : public engine::Node {
+public:
+    const std::string& describePicture() const override { return picture_; }
+
+private:
+    std::string picture_ = "panel.png";
+};
+
+TEST_F(HarnessTest, NodesShowingAPictureOfTheirOwnAreListedOnce) {
+    harness_.step();
+    auto* patch = engine::createNode<Patch>();
+    patch->setContentSize({60, 30});
+    patch->setPosition(10, 20);
+    board::running().addChild(patch, 5);
+    board::running().addChild(engine::Node::create(), 6);  // shows nothing: not listed
+    harness_.step();
+    auto sprites = harness_.sprites();
+    ASSERT_EQ(sprites.size(), 5u);
+    EXPECT_EQ(sprites.back().picture, "panel.png");
+    EXPECT_EQ(sprites.back().box, engine::Rect(10, 20, 60, 30));
+}
+
 TEST_F(HarnessTest, TapRecordsTheSoundTheHostCallAndTheStore) {
     harness_.step();
     ASSERT_TRUE(harness_.tap("button.png"));

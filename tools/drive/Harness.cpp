@@ -228,12 +228,12 @@ std::vector<SpriteInfo> Harness::sprites() const {
     engine::Scene* scene = engine::Director::instance().getRunningScene();
     if (!scene) return found;
     scene->forEachVisible([&](engine::Node& node, const engine::AffineTransform& world) {
-        auto* sprite = dynamic_cast<engine::Sprite*>(&node);
-        if (!sprite) return;
+        // Sprites, and whatever else shows a picture of its own over its box, as nine-patches do.
+        const std::string& picture = node.describePicture();
+        if (picture.empty() && !dynamic_cast<engine::Sprite*>(&node)) return;
         engine::Rect box = world.apply(engine::Rect({}, node.getContentSize()));
         engine::Vec2 low = toWindow(box.origin), high = toWindow({box.maxX(), box.maxY()});
-        found.push_back(
-            {sprite->getPictureName(), engine::Rect(low, {high.x - low.x, high.y - low.y}), node.getOpacity(), &node});
+        found.push_back({picture, engine::Rect(low, {high.x - low.x, high.y - low.y}), node.getOpacity(), &node});
     });
     return found;
 }

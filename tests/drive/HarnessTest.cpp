@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "Board.h"
+#include "app/services/Host.h"
 #include "engine/core/Director.h"
 #include "engine/core/Platform.h"
 #include "engine/storage/UserDefaults.h"
@@ -72,6 +73,12 @@ TEST_F(HarnessTest, TapRecordsTheSoundTheHostCallAndTheStore) {
     EXPECT_TRUE(harness_.hostCalls().empty());
     EXPECT_FALSE(harness_.tap("nothing.png"));
     EXPECT_TRUE(harness_.errors().empty());
+
+    // Questions are noted too, and answered from the table.
+    harness_.host().setAnswer("isNetworkAvailable", true);
+    EXPECT_TRUE(brelo::host().ask("isNetworkAvailable"));
+    EXPECT_FALSE(brelo::host().ask("isPad"));
+    EXPECT_EQ(harness_.hostCalls(), (std::vector<HostCall>{{"isNetworkAvailable", {}}, {"isPad", {}}}));
 }
 
 TEST_F(HarnessTest, DragCarriesTheBallAndPixelsFollow) {

@@ -5,6 +5,7 @@
 
 namespace drive {
 
+// The engine's part of each entry; the application's own entries take their place here once it has them.
 AppHooks defaultAppHooks() {
     AppHooks hooks;
     hooks.background = [] {

@@ -1,6 +1,8 @@
 #include "engine/render/Renderer.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "engine/core/Log.h"
 #include "engine/render/GL.h"
@@ -25,16 +27,26 @@ std::array<float, 16> ortho(Rect view, bool flipped) {
 
 GLenum gl::factor(BlendFactor factor) {
     switch (factor) {
-        case BlendFactor::Zero: return GL_ZERO;
-        case BlendFactor::One: return GL_ONE;
-        case BlendFactor::SrcColor: return GL_SRC_COLOR;
-        case BlendFactor::OneMinusSrcColor: return GL_ONE_MINUS_SRC_COLOR;
-        case BlendFactor::SrcAlpha: return GL_SRC_ALPHA;
-        case BlendFactor::OneMinusSrcAlpha: return GL_ONE_MINUS_SRC_ALPHA;
-        case BlendFactor::DstColor: return GL_DST_COLOR;
-        case BlendFactor::OneMinusDstColor: return GL_ONE_MINUS_DST_COLOR;
-        case BlendFactor::DstAlpha: return GL_DST_ALPHA;
-        case BlendFactor::OneMinusDstAlpha: return GL_ONE_MINUS_DST_ALPHA;
+        case BlendFactor::Zero:
+            return GL_ZERO;
+        case BlendFactor::One:
+            return GL_ONE;
+        case BlendFactor::SrcColor:
+            return GL_SRC_COLOR;
+        case BlendFactor::OneMinusSrcColor:
+            return GL_ONE_MINUS_SRC_COLOR;
+        case BlendFactor::SrcAlpha:
+            return GL_SRC_ALPHA;
+        case BlendFactor::OneMinusSrcAlpha:
+            return GL_ONE_MINUS_SRC_ALPHA;
+        case BlendFactor::DstColor:
+            return GL_DST_COLOR;
+        case BlendFactor::OneMinusDstColor:
+            return GL_ONE_MINUS_DST_COLOR;
+        case BlendFactor::DstAlpha:
+            return GL_DST_ALPHA;
+        case BlendFactor::OneMinusDstAlpha:
+            return GL_ONE_MINUS_DST_ALPHA;
     }
     return GL_ONE;
 }
@@ -112,6 +124,7 @@ void Renderer::applyTarget(const Target& target) {
         }
     }
     boundProgram_ = ~0u;
+    applyClip(target);
 }
 
 void Renderer::setState(GpuTexture* texture, BlendFunc blend) {
@@ -152,7 +165,8 @@ void Renderer::flush() {
         glEnableVertexAttribArray(0);
         glEnableVertexAttribArray(1);
         glEnableVertexAttribArray(2);
-        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(TexturedVertex, position)));
+        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(offsetof(TexturedVertex, position)));
         glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(TexturedVertex, u)));
         glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                               reinterpret_cast<void*>(offsetof(TexturedVertex, color)));
@@ -237,6 +251,45 @@ Image Renderer::readPixels() {
         }
     }
     return image;
+}
+
+void Renderer::applyClip(const Target& target) {
+    if (target.clips.empty()) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    const Rect& clip = target.clips.back();
+    float sx = target.pixels.width / target.view.size.width, sy = target.pixels.height / target.view.size.height;
+    // A target drawn top row first has its first pixel row at the top of its view.
+    float bottom = target.flipped ? target.view.maxY() - clip.maxY() : clip.minY() - target.view.origin.y;
+    auto x0 = static_cast<GLint>(std::lround((clip.minX() - target.view.origin.x) * sx));
+    auto x1 = static_cast<GLint>(std::lround((clip.maxX() - target.view.origin.x) * sx));
+    auto y0 = static_cast<GLint>(std::lround(bottom * sy));
+    auto y1 = static_cast<GLint>(std::lround((bottom + clip.size.height) * sy));
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
+}
+
+void Renderer::pushClip(const Rect& rect) {
+    if (targets_.empty()) return;
+    flush();
+    Target& target = targets_.back();
+    Rect clip = rect;
+    if (!target.clips.empty()) {
+        const Rect& outer = target.clips.back();
+        float x0 = std::max(clip.minX(), outer.minX()), y0 = std::max(clip.minY(), outer.minY());
+        float x1 = std::min(clip.maxX(), outer.maxX()), y1 = std::min(clip.maxY(), outer.maxY());
+        clip = Rect(x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0));
+    }
+    target.clips.push_back(clip);
+    applyClip(target);
+}
+
+void Renderer::popClip() {
+    if (targets_.empty() || targets_.back().clips.empty()) return;
+    flush();
+    targets_.back().clips.pop_back();
+    applyClip(targets_.back());
 }
 
 }  // namespace engine

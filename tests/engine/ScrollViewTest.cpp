@@ -86,7 +86,7 @@ TEST_F(ScrollViewTest, TheContentFollowsTheFingerAlongItsDirection) {
     EXPECT_EQ(recorder.scrolls, 10);
     EXPECT_EQ(recorder.whileDragging, 10);
     // Held still, then lifted: nothing glides.
-    stage_->step();
+    stage_->step(ScrollView::kSpeedFrames);
     stage_->up(1, 180, 300);
     stage_->step();
     EXPECT_FALSE(view->isDragging());
@@ -139,13 +139,21 @@ TEST_F(ScrollViewTest, AFlickGlidesOnAndSlowsDownToAStop) {
     stage_->step(30);
     EXPECT_EQ(view->getContentOffset().y, rest);
     EXPECT_FALSE(view->isMoving());
+
+    // A frame without a move just before lifting, as uneven input gives, still lets it glide.
+    view->setContentOffset({0, -400});
+    drag({160, 160}, {160, 240}, 4, false);
+    stage_->step();
+    stage_->up(1, 160, 240);
+    stage_->step();
+    EXPECT_TRUE(view->isMoving());
 }
 
 TEST_F(ScrollViewTest, PulledPastAnEdgeItFollowsHalfWayAndSpringsBack) {
     // At the top already: pulling the content down takes it past its edge.
     drag({160, 300}, {160, 200}, 10, false);
     EXPECT_FLOAT_EQ(view->getContentOffset().y, -400 - 100 * ScrollView::kOverscrollResistance);
-    stage_->step();  // held still
+    stage_->step(ScrollView::kSpeedFrames);  // held still
     stage_->up(1, 160, 200);
     stage_->step();
     EXPECT_TRUE(view->isMoving());

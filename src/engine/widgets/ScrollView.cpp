@@ -160,14 +160,21 @@ void ScrollView::settleInside() {
 
 void ScrollView::tick(float dt) {
     if (dragging_) {
-        // The finger's speed over the last frame, which it keeps when it lifts.
-        velocity_ = movedThisFrame_ / (dt > 0 ? dt : kFrame);
-        movedThisFrame_ = {};
+        measureSpeed(dt > 0 ? dt : kFrame);
     } else if (gliding_) {
         glide(dt);
     } else if (settling_) {
         settle(dt);
     }
+}
+
+void ScrollView::measureSpeed(float dt) {
+    movedLately_[static_cast<size_t>(nextFrame_)] = movedThisFrame_;
+    nextFrame_ = (nextFrame_ + 1) % kSpeedFrames;
+    movedThisFrame_ = {};
+    Vec2 moved;
+    for (Vec2 frame : movedLately_) moved += frame;
+    velocity_ = moved / (dt * kSpeedFrames);
 }
 
 void ScrollView::glide(float dt) {
@@ -202,6 +209,7 @@ bool ScrollView::touchBegan(Touch* touch) {
     gliding_ = settling_ = false;
     touchStart_ = convertToNodeSpace(touch->getLocation());
     movedThisFrame_ = velocity_ = {};
+    movedLately_ = {};
     return true;
 }
 
@@ -232,8 +240,7 @@ void ScrollView::letGo(bool keepSpeed) {
     touchMoved_ = false;
     if (keepSpeed && moved) {
         // Moves of this very frame count too.
-        if (movedThisFrame_ != Vec2()) velocity_ = movedThisFrame_ / kFrame;
-        movedThisFrame_ = {};
+        if (movedThisFrame_ != Vec2()) measureSpeed(kFrame);
         if (velocity_.length() >= kStopSpeed) {
             gliding_ = true;
             return;

@@ -2,6 +2,8 @@
 // when it has gone past an edge it springs back. What lies outside the view is not drawn.
 #pragma once
 
+#include <array>
+
 #include "engine/scene/Layer.h"
 
 namespace engine {
@@ -37,6 +39,8 @@ public:
     static constexpr float kOverscrollResistance = 0.5f;
     /// Seconds of springing back, and of an animated change of offset.
     static constexpr float kSettleDuration = 0.2f;
+    /// The frames over which the finger's speed is measured: a finger cannot stop dead within one.
+    static constexpr int kSpeedFrames = 3;
 
     /// `container` null: a plain layer as large as the window.
     static ScrollView* create(Size viewSize, Node* container = nullptr);
@@ -89,6 +93,8 @@ public:
 
 private:
     void tick(float dt);
+    /// Ends a frame of dragging: the finger's speed over the last frames.
+    void measureSpeed(float dt);
     void glide(float dt);
     void settle(float dt);
     /// Springs back inside the edges, if the content lies past one.
@@ -110,6 +116,8 @@ private:
     Touch* tracking_ = nullptr;
     Vec2 touchStart_;
     Vec2 movedThisFrame_;
+    std::array<Vec2, kSpeedFrames> movedLately_{};
+    int nextFrame_ = 0;
     Vec2 velocity_;  // points a second
     Vec2 settleFrom_, settleTo_;
     float settleTime_ = 0, settleDuration_ = 0;

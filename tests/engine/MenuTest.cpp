@@ -265,6 +265,29 @@ TEST_F(MenuTest, ItemsShowThePictureOfTheirState) {
     EXPECT_EQ(three->getNormalImage()->getParent(), three);
 }
 
+TEST_F(MenuTest, OnePictureMayServeSeveralStates) {
+    auto* shared = engine::Sprite::create("red.png");
+    auto* item = engine::MenuItemSprite::create(shared, shared, shared);
+    auto* menu = Menu::createWithItem(item);
+    menu->setPosition(100, 100);
+    scene_->addChild(menu);
+    item->setNormalImage(engine::Sprite::create("blue.png"));
+    item->setDisabledImage(nullptr);
+    stage_->step(2);
+    EXPECT_EQ(pixel(100, 100), kBlue);
+    EXPECT_EQ(item->getSelectedImage(), shared);
+    EXPECT_EQ(shared->getParent(), item);
+    stage_->down(1, 100, 100);
+    stage_->step();
+    EXPECT_EQ(pixel(100, 100), kRed);
+    item->setSelectedImage(nullptr);
+    stage_->step();
+    EXPECT_EQ(pixel(100, 100), kBlue);
+    EXPECT_EQ(item->getChildrenCount(), 1);
+    stage_->up(1, 100, 100);
+    stage_->step();
+}
+
 TEST_F(MenuTest, OpacityAndColourReachTheItemsPictures) {
     auto* item = MenuItemImage::create("white.png", "red.png");
     auto* menu = Menu::createWithItem(item);

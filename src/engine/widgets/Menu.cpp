@@ -55,8 +55,10 @@ bool MenuItemSprite::init(Node* normal, Node* selected, Node* disabled, Callback
 
 void MenuItemSprite::replace(Node*& slot, Node* image) {
     if (image == slot) return;
-    if (slot) removeChild(slot, true);
+    Node* old = slot;
     slot = image;
+    // One picture may serve several states.
+    if (old && old != normal_ && old != selected_ && old != disabled_) removeChild(old, true);
     if (image) {
         image->setAnchorPoint({0, 0});
         image->setPosition(0, 0);

@@ -24,6 +24,13 @@ extern "C" {
     return "print_suppressions=0";
 }
 
+/// The GL driver unloads itself when the last window closes, and what its globals held then looks lost, in frames
+/// that can no longer be named. In tests no library is unloaded: what a library holds stays reachable from it, and a
+/// leak of ours is still reported, with its names.
+[[gnu::visibility("default")]] int dlclose(void*) {
+    return 0;
+}
+
 /// What the system's libraries keep until the process ends.
 [[gnu::visibility("default")]] const char* __lsan_default_suppressions() {
     return "leak:_dri.so\nleak:libEGL\nleak:libLLVM\nleak:libfontconfig\nleak:libdbus\n";

@@ -31,12 +31,18 @@ engine::Vec2 pinnedOrigin(engine::Size design, Pin pin) {
     float left = 0, middle = win.width / 2 - scaled.width / 2, right = win.width - scaled.width;
     float bottom = 0, top = win.height - scaled.height;
     switch (pin) {
-        case Pin::LeftBottom: return {left, bottom};
-        case Pin::RightBottom: return {right, bottom};
-        case Pin::RightTop: return {right, top};
-        case Pin::LeftTop: return {left, top};
-        case Pin::MiddleTop: return {middle, top};
-        case Pin::MiddleBottom: return {middle, bottom};
+        case Pin::LeftBottom:
+            return {left, bottom};
+        case Pin::RightBottom:
+            return {right, bottom};
+        case Pin::RightTop:
+            return {right, top};
+        case Pin::LeftTop:
+            return {left, top};
+        case Pin::MiddleTop:
+            return {middle, top};
+        case Pin::MiddleBottom:
+            return {middle, bottom};
     }
     return {};
 }

@@ -27,8 +27,8 @@ QZ3904kSprite* QZ3904kSprite::create(float offsetAlpha, float radius, float anim
 
 void QZ3904kSprite::pulse(engine::Sprite* letter, float delay) const {
     using namespace engine;
-    letter->runAction(
-        forever(sequence(engine::delay(delay), scaleTo(0.1f, 2), scaleTo(0.1f, 1), engine::delay(animStartDelay_ + 0.9f - delay))));
+    letter->runAction(forever(sequence(engine::delay(delay), scaleTo(0.1f, 2), scaleTo(0.1f, 1),
+                                       engine::delay(animStartDelay_ + 0.9f - delay))));
 }
 
 void QZ3904kSprite::initSprite() {

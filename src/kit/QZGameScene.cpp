@@ -49,8 +49,8 @@ engine::MenuItem* QZGameScene::addMiniGameButton(engine::Node* layer) {
     layer->addChild(menu, 1);
 
     gift->setScale(0.1f);
-    gift->runAction(forever(sequence(scaleTo(0.1f, 1.2f), scaleTo(0.1f, 1.0f), scaleTo(0.1f, 0.8f),
-                                     scaleTo(0.1f, 1.0f), delay(2))));
+    gift->runAction(forever(
+        sequence(scaleTo(0.1f, 1.2f), scaleTo(0.1f, 1.0f), scaleTo(0.1f, 0.8f), scaleTo(0.1f, 1.0f), delay(2))));
     return gift;
 }
 

@@ -25,8 +25,8 @@ QZPopLayer* QZPopLayer::create(const char* backgroundFile, engine::Node* scene, 
                                const char* closeSelected, const char* iconFile) {
     QZPopLayer* layer = create();
     if (!layer) return nullptr;
-    layer->buildPanel({backgroundFile, scene, titleBackgroundFile, backNormal, backSelected, closeNormal,
-                       closeSelected, iconFile});
+    layer->buildPanel(
+        {backgroundFile, scene, titleBackgroundFile, backNormal, backSelected, closeNormal, closeSelected, iconFile});
     return layer;
 }
 

@@ -158,8 +158,8 @@ void QZUtilities::mail(engine::Object*) {
 
 // Picture families.
 
-QZItems::QZItems(int first, int count, std::string format, std::string prefix, std::string otherPrefix,
-                 int middleFirst, int middleLast)
+QZItems::QZItems(int first, int count, std::string format, std::string prefix, std::string otherPrefix, int middleFirst,
+                 int middleLast)
     : first_(first),
       count_(count),
       format_(std::move(format)),
@@ -229,10 +229,13 @@ void QZResources::clearResources() {
 }
 
 QZResources::QZResources()
-    : small_{{1, 16, "sl_tp_dmz1_%d.png"},   {1, 6, "sl_szsp_d%d.png"},   {1, 8, "sl_fst%d.png"},
+    : small_{{1, 16, "sl_tp_dmz1_%d.png"},   {1, 6, "sl_szsp_d%d.png"},          {1, 8, "sl_fst%d.png"},
              {1, 16, "sl_yzjy_dmz1_%d.png"}, {1, 8, "sl_st_%s%d.png", "z", "y"}, {1, 6, "sl_sw_jz_%d.png"},
              {1, 4, "sl_sm_sbg%d.png"}},
-      items_{{1, 16, "%stp_dmz%d_%d.png", "z", "y", 1, 5},  {1, 6, "szsp_d%d.png"},
-             {1, 8, "%sfst%d.png", "z", "y"},               {1, 16, "%szjy_dmz%d_%d.png", "z", "y", 1, 5},
-             {1, 8, "st_%s%d.png", "z", "y"},               {1, 6, "sw_jz_%d.png"},
+      items_{{1, 16, "%stp_dmz%d_%d.png", "z", "y", 1, 5},
+             {1, 6, "szsp_d%d.png"},
+             {1, 8, "%sfst%d.png", "z", "y"},
+             {1, 16, "%szjy_dmz%d_%d.png", "z", "y", 1, 5},
+             {1, 8, "st_%s%d.png", "z", "y"},
+             {1, 6, "sw_jz_%d.png"},
              {1, 4, "sm_%sbg%d.png", "h", "s"}} {}

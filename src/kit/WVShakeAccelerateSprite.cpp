@@ -67,9 +67,8 @@ bool WVShakeAccelerateSprite::touchBegan(engine::Touch* touch) {
     tiltEnabled_ = false;
     stopAccelerateTipAction();
     using namespace engine;
-    runAction(repeat(sequence(moveBy(0.2f, {0, 15}), moveBy(0.2f, {0, -15}), moveBy(0.2f, {0, -15}),
-                              moveBy(0.2f, {0, 15})),
-                     2));
+    runAction(repeat(
+        sequence(moveBy(0.2f, {0, 15}), moveBy(0.2f, {0, -15}), moveBy(0.2f, {0, -15}), moveBy(0.2f, {0, 15})), 2));
     if (delegate_) delegate_->startOrResumeShakeOutFlour(this);
     return true;
 }

@@ -37,8 +37,8 @@ TEST_F(TouchableSprite, SmallToolsAreGrabbedWithinFiftyPointsAndLargeOnesOnTheir
         bool grabbed;
     };
     const Case cases[] = {
-        {"tool20.png", 20, 0, true},    {"tool20.png", 26, 0, false}, {"tool20.png", 0, -24, true},
-        {"tool100.png", 49, 0, true},   {"tool100.png", 55, 0, false}, {"tool100.png", 0, 41, false},
+        {"tool20.png", 20, 0, true},  {"tool20.png", 26, 0, false},  {"tool20.png", 0, -24, true},
+        {"tool100.png", 49, 0, true}, {"tool100.png", 55, 0, false}, {"tool100.png", 0, 41, false},
     };
     for (const Case& c : cases) {
         Listener listener;

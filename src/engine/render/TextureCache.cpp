@@ -54,7 +54,8 @@ struct TextureCache::Page {
 
     void refill(GpuTexture& texture) {
         for (const Entry& entry : entries) {
-            if (auto image = loadImage(entry.name)) texture.upload(extruded(*image), entry.x - kPadding, entry.y - kPadding);
+            if (auto image = loadImage(entry.name))
+                texture.upload(extruded(*image), entry.x - kPadding, entry.y - kPadding);
         }
     }
 
@@ -126,30 +127,36 @@ Texture* TextureCache::textureForKey(const std::string& name) const {
 }
 
 void TextureCache::removeUnusedTextures() {
-    std::vector<std::string> dropped;
-    std::erase_if(textures_, [&dropped](const auto& entry) {
-        if (entry.second->referenceCount() > 1) return false;
-        dropped.push_back(entry.first);
-        return true;
-    });
-    for (auto& page : pages_) {
-        std::erase_if(page->entries, [&dropped](const Page::Entry& entry) {
-            return std::find(dropped.begin(), dropped.end(), entry.name) != dropped.end();
-        });
-    }
-    // A page stays while a picture on it is drawn; the newest stays to take more.
-    Page* newest = pages_.empty() ? nullptr : pages_.back().get();
-    std::erase_if(pages_, [newest](const std::unique_ptr<Page>& page) {
-        return page->entries.empty() && page.get() != newest && page->gpu->referenceCount() == 1;
-    });
+    forget([](const Texture& texture) { return texture.referenceCount() == 1; }, false);
 }
 
 void TextureCache::removeTextureForKey(const std::string& name) {
-    textures_.erase(name);
+    forget([&name](const Texture& texture) { return texture.name() == name; }, false);
 }
 
 void TextureCache::removeAllTextures() {
-    textures_.clear();
+    forget([](const Texture&) { return true; }, true);
+}
+
+void TextureCache::forget(const std::function<bool(const Texture&)>& which, bool newestPageToo) {
+    // A page refills itself with the pictures of its entries: those of pictures that are gone go too, and a picture
+    // still drawn keeps its entry even when the cache forgets it.
+    std::vector<std::string> gone;
+    std::erase_if(textures_, [&](const auto& entry) {
+        if (!which(*entry.second)) return false;
+        if (entry.second->referenceCount() == 1) gone.push_back(entry.first);
+        return true;
+    });
+    for (auto& page : pages_) {
+        std::erase_if(page->entries, [&gone](const Page::Entry& entry) {
+            return std::find(gone.begin(), gone.end(), entry.name) != gone.end();
+        });
+    }
+    // A page stays while a picture on it is drawn; the newest stays to take more.
+    Page* newest = pages_.empty() || newestPageToo ? nullptr : pages_.back().get();
+    std::erase_if(pages_, [newest](const std::unique_ptr<Page>& page) {
+        return page->entries.empty() && page.get() != newest && page->gpu->referenceCount() == 1;
+    });
 }
 
 void TextureCache::reloadAllTextures() {

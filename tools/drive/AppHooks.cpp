@@ -1,0 +1,24 @@
+#include "AppHooks.h"
+
+#include "engine/audio/Audio.h"
+#include "engine/core/Director.h"
+
+namespace drive {
+
+AppHooks defaultAppHooks() {
+    AppHooks hooks;
+    hooks.background = [] {
+        engine::Director::instance().stopAnimation();
+        engine::Audio::instance().pauseBackgroundMusic();
+        engine::Audio::instance().pauseAllEffects();
+    };
+    hooks.foreground = [] {
+        engine::Director::instance().startAnimation();
+        engine::Audio::instance().resumeBackgroundMusic();
+        engine::Audio::instance().resumeAllEffects();
+    };
+    hooks.restoreContext = [] { engine::Director::instance().setGLDefaultValues(); };
+    return hooks;
+}
+
+}  // namespace drive

@@ -20,6 +20,13 @@ extern "C" {
     return "print_stacktrace=1";
 }
 
+/// The leak check reads the dynamic thread-local blocks that it has seen handed out; after the GL driver's threads
+/// come and go, one of those records can point at nothing, and the check itself crashes. It scans threads' static
+/// blocks and stacks all the same.
+[[gnu::visibility("default")]] const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+
 [[gnu::visibility("default")]] const char* __lsan_default_options() {
     return "print_suppressions=0";
 }

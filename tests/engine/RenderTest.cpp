@@ -5,6 +5,7 @@
 #include "StageTest.h"
 #include "drive/Window.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Shaders.h"
 #include "engine/scene/Layer.h"
 
 namespace {
@@ -119,7 +120,7 @@ TEST_F(Render, ARepeatingPictureGetsAPowerOfTwoTextureOfItsOwn) {
     engine::Texture* stripe = engine::TextureCache::instance().addImage("stripe.png");
     ASSERT_NE(stripe, nullptr);
     EXPECT_EQ(stripe->gpu(), page->gpu()) << "small pictures share a page";
-    stripe->setTexParameters({.repeat = true});
+    stripe->setTexParameters({.repeatX = true});
     EXPECT_NE(stripe->gpu(), page->gpu());
     EXPECT_EQ(stripe->gpu()->width(), 32);
     EXPECT_EQ(stripe->gpu()->height(), 16);
@@ -132,6 +133,17 @@ TEST_F(Render, ARepeatingPictureGetsAPowerOfTwoTextureOfItsOwn) {
     step();
     for (float x : {101.5f, 111.5f, 121.5f}) EXPECT_EQ(pixelAt(x, 103), kRed) << x;
     for (float x : {108.5f, 118.5f, 128.5f}) EXPECT_EQ(pixelAt(x, 103), kBlue) << x;
+
+    // Other options keep the neighbours on the page as they were.
+    engine::Texture* blue = engine::TextureCache::instance().addImage("blue.png");
+    blue->setAliasTexParameters();
+    EXPECT_NE(blue->gpu(), page->gpu());
+    EXPECT_TRUE(page->gpu()->isLinear());
+    EXPECT_FALSE(blue->gpu()->isLinear());
+    EXPECT_EQ(blue->contentSize(), engine::Size(10, 10));
+    sprite("blue.png", {200, 100});
+    step();
+    EXPECT_EQ(pixelAt(200, 100), kBlue);
 }
 
 TEST_F(Render, SheetFramesShowTheirPartOfTheSheet) {
@@ -212,7 +224,7 @@ TEST_F(Render, AfterALostContextTheNextFrameHasTheSamePixels) {
     sprite("red.png", {20, 20});
     sprite("large.png", {160, 80});
     engine::Texture* stripe = engine::TextureCache::instance().addImage("stripe.png");
-    stripe->setTexParameters({.repeat = true});
+    stripe->setTexParameters({.repeatX = true});
     Sprite* floor = Sprite::createWithTexture(stripe, {0, 0, 40, 6});
     floor->setPosition(100, 150);
     scene_->addChild(floor);
@@ -233,6 +245,15 @@ TEST_F(Render, AfterALostContextTheNextFrameHasTheSamePixels) {
     EXPECT_TRUE(stage_->lastFrame().pixels == before.pixels);
     EXPECT_EQ(pixelAt(20, 20), kRed);
     EXPECT_EQ(pixelAt(160, 80), kGreen);
+
+    // The host's own order on a new context: state, shaders, textures, defaults; no call touches the old context.
+    ASSERT_TRUE(stage_->window().renewContext(error)) << error;
+    engine::Renderer::instance().invalidateStateCache();
+    engine::ShaderCache::instance().reloadDefaultShaders();
+    engine::TextureCache::instance().reloadAllTextures();
+    director().setGLDefaultValues();
+    step();
+    EXPECT_TRUE(stage_->lastFrame().pixels == before.pixels);
 }
 
 }  // namespace

@@ -1,0 +1,133 @@
+#include "engine/scene/RenderTexture.h"
+
+#include <cmath>
+#include <set>
+
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
+
+namespace engine {
+
+namespace {
+
+std::set<RenderTexture*>& liveTextures() {
+    static std::set<RenderTexture*> textures;
+    return textures;
+}
+
+bool endsWith(const std::string& text, std::string_view tail) {
+    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+}  // namespace
+
+RenderTexture* RenderTexture::create(int width, int height) {
+    return createNode<RenderTexture>(width, height);
+}
+
+bool RenderTexture::init(int width, int height) {
+    if (width <= 0 || height <= 0) {
+        logError("A render texture needs a size, not ", width, " x ", height);
+        return false;
+    }
+    float pixelsPerPoint = TextureCache::instance().pixelsPerPoint();
+    int pixelsWide = static_cast<int>(std::lround(static_cast<float>(width) * pixelsPerPoint));
+    int pixelsHigh = static_cast<int>(std::lround(static_cast<float>(height) * pixelsPerPoint));
+    saved_ = std::make_shared<std::optional<Image>>();
+    // A new context brings back what was last read, else a clear picture. The pixels go up as they were read,
+    // premultiplied, so that nothing is multiplied twice.
+    gpu_ = GpuTexture::create(pixelsWide, pixelsHigh, [saved = saved_](GpuTexture& texture) {
+        if (*saved && (*saved)->width == texture.width() && (*saved)->height == texture.height()) {
+            texture.upload(**saved, 0, 0);
+        } else {
+            auto bytes = static_cast<size_t>(texture.width()) * texture.height() * 4;
+            texture.upload(Image{texture.width(), texture.height(), std::vector<unsigned char>(bytes)}, 0, 0);
+        }
+    });
+    Ref<Texture> texture = Texture::onGpu(gpu_, "render texture", pixelsPerPoint);
+    sprite_ = Sprite::createWithTexture(texture.get());
+    if (!sprite_) return false;
+    Size size(static_cast<float>(width), static_cast<float>(height));
+    setContentSize(size);
+    setAnchorPoint({0.5f, 0.5f});
+    sprite_->setPosition(size.width / 2, size.height / 2);
+    addChild(sprite_.get());
+    liveTextures().insert(this);
+    return true;
+}
+
+RenderTexture::~RenderTexture() {
+    liveTextures().erase(this);
+}
+
+Rect RenderTexture::view() const {
+    return Rect(Vec2{}, getContentSize());
+}
+
+void RenderTexture::begin() {
+    if (drawing_) return;
+    drawing_ = true;
+    // Binding the texture puts back what was saved if the context is new; after that the contents may change.
+    Renderer::instance().pushTarget(gpu_.get(), view());
+    saved_->reset();
+}
+
+void RenderTexture::beginWithClear(float r, float g, float b, float a) {
+    begin();
+    clear(r, g, b, a);
+}
+
+void RenderTexture::end() {
+    if (!drawing_) return;
+    drawing_ = false;
+    Renderer::instance().popTarget();
+}
+
+void RenderTexture::clear(float r, float g, float b, float a) {
+    bool wasDrawing = drawing_;
+    begin();
+    Renderer::instance().clear({r * a, g * a, b * a, a});
+    if (!wasDrawing) end();
+}
+
+void RenderTexture::visitInto(Node& node) {
+    if (!drawing_) {
+        logError("A node is drawn into a render texture that was not begun");
+        return;
+    }
+    node.visit(Renderer::instance(), AffineTransform{});
+}
+
+Image RenderTexture::newImage() {
+    Renderer& renderer = Renderer::instance();
+    if (drawing_) return renderer.readPixels();
+    renderer.pushTarget(gpu_.get(), view());
+    Image image = renderer.readPixels();
+    renderer.popTarget();
+    return image;
+}
+
+bool RenderTexture::saveToFile(const std::string& fileName, bool withAlpha) {
+    Image image = newImage();
+    if (!withAlpha) {
+        // Premultiplied colours are already the picture over black.
+        for (size_t i = 3; i < image.pixels.size(); i += 4) image.pixels[i] = 255;
+    }
+    std::string path = FileUtils::instance().getWritablePath() + fileName;
+    if (endsWith(fileName, ".jpg") || endsWith(fileName, ".jpeg")) return saveImageJpeg(image, path);
+    return saveImagePng(image, path);
+}
+
+void RenderTexture::saveContents() {
+    // A texture of a context that is gone has nothing left to read.
+    if (!gpu_->isLive()) return;
+    *saved_ = newImage();
+}
+
+void renderTexturesWillLoseContext() {
+    for (RenderTexture* texture : liveTextures()) texture->saveContents();
+}
+
+}  // namespace engine

@@ -5,9 +5,9 @@
 
 namespace roads {
 
-/// Replaces the running scene with the level map.
+/// Replaces the running scene with the level map, `PLV_SelectLevelScene`.
 void toLevelMap();
-/// Pushes the mini-games' main page; `caller` says who asks.
+/// Pushes the mini-games' main page, `MiniGameMainPage`; `caller` says who asks.
 void toMiniGames(int caller);
 
 }  // namespace roads

@@ -9,15 +9,15 @@ namespace kit {
 bool ModalLayer::initWithChildren(engine::Size design, std::initializer_list<engine::Node*> children) {
     if (!LayerColor::init()) return false;
     design_ = design;
-    selfDismiss_ = true;
+    isSelfDismiss = true;
     touched_ = false;
     setTouchMode(engine::TouchMode::OneByOne);
     setTouchEnabled(true);
     icon_ = titleBackground_ = backgroundSprite_ = nullptr;
     target_ = nullptr;
-    onExit_ = onEnter_ = nullptr;
-    touchFrame_ = engine::Rect(0, design.height, design.width, design.height);
-    unTouchFrame_ = engine::Rect(-design.width, -design.height, 0, 0);
+    onExitSelector = onEnterSelector = nullptr;
+    touchFrame = engine::Rect(0, design.height, design.width, design.height);
+    unTouchFrame = engine::Rect(-design.width, -design.height, 0, 0);
     for (engine::Node* child : children) {
         if (child) addChild(child);
     }
@@ -32,7 +32,7 @@ bool ModalLayer::touchBegan(engine::Touch*) {
     // A pop-up inside something hidden is not there for the player.
     if (!isVisibleOnStage()) return false;
     touched_ = true;
-    if (selfDismiss_) dismiss();
+    if (isSelfDismiss) dismiss();
     return true;
 }
 
@@ -48,12 +48,12 @@ void ModalLayer::goBackCallBack(engine::Object*) {
 
 void ModalLayer::onEnter() {
     LayerColor::onEnter();
-    if (target_ && onEnter_) onEnter_(this);
+    if (target_ && onEnterSelector) onEnterSelector(this);
 }
 
 void ModalLayer::onExit() {
     LayerColor::onExit();
-    if (target_ && onExit_) onExit_(this);
+    if (target_ && onExitSelector) onExitSelector(this);
 }
 
 engine::Sprite* ModalLayer::setTitleBackground(const char* file) {
@@ -106,7 +106,7 @@ void ModalLayer::buildPanel(const PanelFiles& files) {
         float half = item->getContentSize().width / 2;
         menu->setPosition(atRight ? design_.width - half : half, stripMiddle);
         titleBackground_->addChild(menu);
-        selfDismiss_ = false;
+        isSelfDismiss = false;
     };
     addButton(files.backNormal, files.backSelected, false);
     addButton(files.closeNormal, files.closeSelected, true);

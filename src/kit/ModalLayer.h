@@ -43,19 +43,19 @@ public:
 
     [[nodiscard]] engine::Sprite* getBackgroundSprite() const { return backgroundSprite_; }
     void setBackgroundSprite(engine::Sprite* sprite) { backgroundSprite_ = sprite; }
-    [[nodiscard]] engine::Rect getTouchFrame() const { return touchFrame_; }
-    void setTouchFrame(const engine::Rect& frame) { touchFrame_ = frame; }
-    [[nodiscard]] engine::Rect getUnTouchFrame() const { return unTouchFrame_; }
-    void setUnTouchFrame(const engine::Rect& frame) { unTouchFrame_ = frame; }
-    [[nodiscard]] bool getIsSelfDismiss() const { return selfDismiss_; }
-    void setIsSelfDismiss(bool selfDismiss) { selfDismiss_ = selfDismiss; }
+    [[nodiscard]] engine::Rect getTouchFrame() const { return touchFrame; }
+    void setTouchFrame(const engine::Rect& frame) { touchFrame = frame; }
+    [[nodiscard]] engine::Rect getUnTouchFrame() const { return unTouchFrame; }
+    void setUnTouchFrame(const engine::Rect& frame) { unTouchFrame = frame; }
+    [[nodiscard]] bool getIsSelfDismiss() const { return isSelfDismiss; }
+    void setIsSelfDismiss(bool selfDismiss) { isSelfDismiss = selfDismiss; }
     /// The receiver of the enter and exit callbacks; not retained.
     [[nodiscard]] engine::Object* getTarget() const { return target_; }
     void setTarget(engine::Object* target) { target_ = target; }
-    [[nodiscard]] const NodeCallback& getOnExitSelector() const { return onExit_; }
-    void setOnExitSelector(NodeCallback callback) { onExit_ = std::move(callback); }
-    [[nodiscard]] const NodeCallback& getOnEnterSelector() const { return onEnter_; }
-    void setOnEnterSelector(NodeCallback callback) { onEnter_ = std::move(callback); }
+    [[nodiscard]] const NodeCallback& getOnExitSelector() const { return onExitSelector; }
+    void setOnExitSelector(NodeCallback callback) { onExitSelector = std::move(callback); }
+    [[nodiscard]] const NodeCallback& getOnEnterSelector() const { return onEnterSelector; }
+    void setOnEnterSelector(NodeCallback callback) { onEnterSelector = std::move(callback); }
     /// Whether the layer has claimed a touch yet.
     [[nodiscard]] bool wasTouched() const { return touched_; }
 
@@ -80,11 +80,11 @@ private:
     engine::Sprite* icon_ = nullptr;
     engine::Sprite* titleBackground_ = nullptr;
     engine::Sprite* backgroundSprite_ = nullptr;
-    engine::Rect touchFrame_, unTouchFrame_;
-    bool selfDismiss_ = true;
+    engine::Rect touchFrame, unTouchFrame;
+    bool isSelfDismiss = true;
     bool touched_ = false;
     engine::Object* target_ = nullptr;
-    NodeCallback onExit_, onEnter_;
+    NodeCallback onExitSelector, onEnterSelector;
 };
 
 }  // namespace kit

@@ -7,12 +7,12 @@ ProgressBar* ProgressBar::spriteWithFileName(const std::string& file) {
 }
 
 ProgressBar* ProgressBar::initSprite() {
-    progressPercent_ = 0;
+    progressPercent = 0;
     return this;
 }
 
 void ProgressBar::setProgressPercent(float fraction) {
-    progressPercent_ = fraction;
+    progressPercent = fraction;
     engine::Texture* texture = getTexture();
     if (!texture) return;
     engine::Size whole = texture->contentSize();

@@ -13,7 +13,7 @@ public:
     virtual ProgressBar* initSprite();
     /// 0 shows nothing, 1 the whole picture.
     void setProgressPercent(float fraction);
-    [[nodiscard]] float getProgressPercent() const { return progressPercent_; }
+    [[nodiscard]] float getProgressPercent() const { return progressPercent; }
     /// Kept for the levels that call it; the bar does not animate.
     void setProgressPercentWithAnimation(float fraction, float seconds) {
         (void)fraction;
@@ -21,5 +21,5 @@ public:
     }
 
 private:
-    float progressPercent_ = 0;
+    float progressPercent = 0;
 };

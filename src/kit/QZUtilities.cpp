@@ -12,9 +12,8 @@
 #include "engine/core/Image.h"
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
-#include "engine/render/Renderer.h"
-#include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/RenderTexture.h"
 #include "engine/scene/Sprite.h"
 #include "engine/storage/UserDefaults.h"
 #include "kit/Layout.h"
@@ -116,23 +115,19 @@ std::string QZUtilities::albumPictureName() {
 }
 
 bool QZUtilities::saveScreenToFile(const std::string& name, const std::vector<engine::Node*>& nodes) {
-    engine::Size pixels = engine::Director::instance().getWinSizeInPixels();
-    engine::Ref<engine::GpuTexture> target =
-        engine::GpuTexture::create(static_cast<int>(pixels.width), static_cast<int>(pixels.height));
-    engine::Renderer& renderer = engine::Renderer::instance();
-    renderer.pushTarget(target.get(), engine::Rect({0, 0}, window()));
-    renderer.clear({0, 0, 0, 1});
-    for (engine::Node* node : nodes) node->visit(renderer, {});
-    engine::Image picture = renderer.readPixels();
-    renderer.popTarget();
-    // Over black, the premultiplied colours are the picture's own: the file needs no alpha.
-    for (size_t i = 3; i < picture.pixels.size(); i += 4) picture.pixels[i] = 255;
+    engine::Size win = window();
+    engine::Ref<engine::RenderTexture> canvas =
+        engine::RenderTexture::create(static_cast<int>(win.width), static_cast<int>(win.height));
+    if (!canvas) return false;
+    canvas->setPosition(win.width / 2, win.height / 2);
+    canvas->beginWithClear(0, 0, 0, 1);
+    for (engine::Node* node : nodes) canvas->visitInto(*node);
+    canvas->end();
 
-    std::string path = picturePath(name);
-    bool saved = engine::saveImagePng(picture, path);
+    bool saved = canvas->saveToFile(name, false);
     if (!saved) {
         std::error_code ignored;
-        std::filesystem::remove(path, ignored);
+        std::filesystem::remove(picturePath(name), ignored);
     }
     capturedFiles()[name] = saved;
     return saved;

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,8 @@ protected:
         return pictures;
     }
 
+    static constexpr unsigned char kTexts[] = "\"hello\" = \"Hello there\";\n";
+
     void SetUp() override {
         assets_ = std::filesystem::temp_directory_path() / ("kit-" + std::to_string(::getpid()));
         std::filesystem::create_directories(assets_ / "3904k");
@@ -75,6 +78,7 @@ protected:
             image.pixels.assign(static_cast<size_t>(image.width) * image.height * 4, 255);
             ASSERT_TRUE(engine::saveImagePng(image, (assets_ / picture.name).string()));
         }
+        ASSERT_TRUE(engine::writeFileAtomically((assets_ / "en.txt").string(), std::span(kTexts, sizeof kTexts - 1)));
         engine::PlistValue package(engine::PlistValue::Dict{});
         package.set("pixelsPerPoint", 2);
         ASSERT_TRUE(engine::writeFileAtomically((assets_ / "package.plist").string(), engine::writePlistXml(package)));

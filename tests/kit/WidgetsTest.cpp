@@ -3,9 +3,11 @@
 
 #include "KitStage.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Label.h"
 #include "kit/ProgressBar.h"
 #include "kit/QZ3904kSprite.h"
 #include "kit/WVImageLabelSprite.h"
+#include "kit/WVMessageSprite.h"
 
 namespace {
 
@@ -83,6 +85,26 @@ TEST_F(Widgets, PromotionLettersLieOnARowOrOnACircleAndPopInAWave) {
     EXPECT_GT(arc->letter(0)->getScale(), 0);
     arc->setRadius(0);
     EXPECT_NEAR(std::hypot(arc->letter(4)->getPositionX(), arc->letter(4)->getPositionY()), 28.8f, 1e-3);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Widgets, AMessageCarriesItsCaptionInTheMiddleAndFadesWithIt) {
+    WVMessageSprite* message = WVMessageSprite::spriteWithImageAndText("panel.png", "no such key");
+    ASSERT_NE(message, nullptr);
+    layer_->addChild(message);
+    engine::Label* caption = message->caption();
+    EXPECT_EQ(caption->getString(), "no such key") << "a key without a text shows itself";
+    EXPECT_EQ(caption->getPosition(), engine::Vec2(100, 100));
+    EXPECT_EQ(caption->getDimensions(), engine::Size(140, 180));
+    message->fadeOut();
+    step(20);
+    EXPECT_EQ(message->getOpacity(), 0);
+    EXPECT_EQ(caption->getOpacity(), 0);
+    message->setText("hello");
+    EXPECT_EQ(caption->getString(), "Hello there");
 }
 
 }  // namespace

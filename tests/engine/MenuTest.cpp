@@ -28,25 +28,6 @@ public:
     int touched = 0;
 };
 
-/// A single-touch listener that takes every touch.
-class Shield : public engine::Layer {
-public:
-    static Shield* create(int priority) { return engine::createNode<Shield>(priority); }
-    using Layer::init;
-    bool init(int priority) {
-        if (!Layer::init()) return false;
-        setTouchMode(engine::TouchMode::OneByOne);
-        setTouchPriority(priority);
-        setTouchEnabled(true);
-        return true;
-    }
-    bool touchBegan(engine::Touch*) override {
-        ++touched;
-        return true;
-    }
-    int touched = 0;
-};
-
 class MenuTest : public WidgetStage {
 protected:
     void SetUp() override {

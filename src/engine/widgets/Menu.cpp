@@ -272,6 +272,10 @@ void Menu::touchEnded(Touch* touch) {
     if (pressed) pressed->activate();
 }
 
+void Menu::abandonTouch(const Touch* touch) {
+    if (touch == tracking_) forgetTouch();
+}
+
 void Menu::touchCancelled(Touch* touch) {
     if (touch == tracking_) forgetTouch();
 }

@@ -68,6 +68,22 @@ protected:
         return pictures;
     }
 
+    /// A hundredth of a second of silence, as a WAV file.
+    static std::vector<unsigned char> silence() {
+        const unsigned samples = 441, data = samples * 2;
+        std::vector<unsigned char> wav;
+        auto text = [&](const char* four) { wav.insert(wav.end(), four, four + 4); };
+        auto number = [&](unsigned value, int bytes) {
+            for (int i = 0; i < bytes; ++i) wav.push_back(static_cast<unsigned char>(value >> (8 * i)));
+        };
+        text("RIFF"), number(36 + data, 4), text("WAVE");
+        text("fmt "), number(16, 4), number(1, 2), number(1, 2), number(44100, 4), number(88200, 4), number(2, 2),
+            number(16, 2);
+        text("data"), number(data, 4);
+        wav.resize(wav.size() + data, 0);
+        return wav;
+    }
+
     static constexpr unsigned char kTexts[] = "\"hello\" = \"Hello there\";\n";
 
     void SetUp() override {
@@ -79,6 +95,7 @@ protected:
             ASSERT_TRUE(engine::saveImagePng(image, (assets_ / picture.name).string()));
         }
         ASSERT_TRUE(engine::writeFileAtomically((assets_ / "en.txt").string(), std::span(kTexts, sizeof kTexts - 1)));
+        ASSERT_TRUE(engine::writeFileAtomically((assets_ / "sub_button.wav").string(), silence()));
         engine::PlistValue package(engine::PlistValue::Dict{});
         package.set("pixelsPerPoint", 2);
         ASSERT_TRUE(engine::writeFileAtomically((assets_ / "package.plist").string(), engine::writePlistXml(package)));

@@ -508,3 +508,108 @@ def dress(colour=P.PURPLE, w=60, h=70) -> str:
     dots = [path(circle_d(x, y, 2), fill=P.WHITE, stroke=None, opacity="0.8") for x, y in ((22, 44), (34, 50), (28, 58), (40, 60), (16, 58))]
     bow = solid("M30 30L22 25L22 35zM30 30L38 25L38 35z", P.PINK, depth=1) + solid(circle_d(30, 30, 2.5), P.PINK, depth=0.5)
     return solid(d, colour, depth=3, inner=dots, gloss="M24 12v10") + bow
+
+
+# --- the mixing bowl of the dough level: back and front are 284 x 170, the contents 236 x 90 (offset 24, 40) ---------
+
+BOWL = P.mix(P.BLUE, P.WHITE, 0.15)
+RIM = (142, 52, 136, 30)  # centre and radii of the rim's outer edge
+INNER = (142, 52, 127, 25)
+
+
+def _arc(cx, cy, rx, ry, a0, a1, steps=24):
+    return [(cx + rx * math.cos(math.radians(a)), cy + ry * math.sin(math.radians(a)))
+            for a in (a0 + (a1 - a0) * i / steps for i in range(steps + 1))]  # fmt: skip
+
+
+def bowl_back() -> str:
+    """The bowl's inside and its rim all round (the front wall covers the near half)."""
+    cx, cy, rx, ry = RIM
+    inside = path(ellipse_d(*INNER), fill=P.shade(BOWL, 0.35), stroke=None)
+    far_wall = clipped(ellipse_d(*INNER), path(ellipse_d(cx, cy + 16, INNER[2], INNER[3] + 4), fill=P.shade(BOWL, 0.5),
+                                               stroke=None))  # fmt: skip
+    ring = path(ellipse_d(cx, cy, rx, ry) + ellipse_d(*INNER), fill=BOWL, fill_rule="evenodd", stroke=P.OUTLINE, width=lw())
+    gloss = path(line_d(_arc(cx, cy, rx - 4, ry - 2.5, 200, 250)), stroke=P.WHITE, width=2.2, opacity="0.8")
+    return inside + far_wall + ring + gloss
+
+
+def bowl_front() -> str:
+    """The near wall of the bowl with the near half of its rim; clear above the rim so the contents show."""
+    cx, cy, rx, ry = RIM
+    near_inner = [(cx + INNER[2] * math.cos(math.radians(a)), cy + INNER[3] * math.sin(math.radians(a)))
+                  for a in (i * 180 / 32 for i in range(33))]  # right (0 deg) round the near side to the left (180 deg)
+    d = f"M{f(cx - rx)} {f(cy)}"
+    d += f"C{f(cx - rx)} {f(cy + 70)} {f(cx - 70)} {f(cy + 104)} {f(cx - 48)} {f(cy + 106)}"
+    d += f"H{f(cx + 48)}C{f(cx + 70)} {f(cy + 104)} {f(cx + rx)} {f(cy + 70)} {f(cx + rx)} {f(cy)}"
+    d += "".join(f"L{f(x)} {f(y)}" for x, y in near_inner) + "z"
+    foot = solid(rect_d(cx - 52, cy + 100, 104, 14, 6), P.shade(BOWL, 0.1), depth=2)
+    stripe = path(line_d(_arc(cx, cy + 22, rx - 12, ry + 14, 20, 160)), stroke=P.WHITE, width=5, opacity="0.55")
+    dots = [path(circle_d(x, y, 3.2), fill=P.WHITE, stroke=None, opacity="0.85") for x, y in
+            ((60, 110), (100, 124), (142, 128), (184, 124), (224, 110), (80, 96), (204, 96))]  # fmt: skip
+    rim_near = path(line_d(_arc(cx, cy, rx, ry, 0, 180)), stroke=P.OUTLINE, width=lw())
+    gloss = path(f"M{f(cx - rx + 16)} {f(cy + 22)}Q{f(cx - rx + 24)} {f(cy + 56)} {f(cx - 80)} {f(cy + 76)}", stroke=P.WHITE,
+                 width=3, opacity="0.75")  # fmt: skip
+    return foot + solid(d, BOWL, depth=5, inner=[stripe] + dots) + rim_near + gloss
+
+
+DOUGH = P.mix(P.CREAM, P.TAN, 0.3)
+FLOUR = P.mix(P.WHITE, P.CREAM, 0.6)
+
+
+def flour_heap() -> str:
+    d = smooth_d([(30, 60), (50, 22), (84, 8), (118, 4), (152, 8), (186, 22), (206, 60)], tension=0.7)
+    specks = [path(circle_d(x, y, 1), fill=P.mix(P.TAN, P.WHITE, 0.3), stroke=None) for x, y in ((80, 22), (110, 14), (140, 20), (160, 30), (96, 32))]
+    return solid(d, FLOUR, depth=3, dark=P.mix(FLOUR, P.TAN, 0.35), inner=specks, gloss="M70 22q14 -10 30 -12")
+
+
+def water_pool() -> str:
+    d = smooth_d([(66, 22), (90, 12), (124, 10), (160, 14), (176, 24), (150, 32), (110, 33), (78, 30)], tension=0.8)
+    return solid(d, WATER, depth=1.5, gloss="M92 18q12 -4 26 -4", line=lw(1.6))
+
+
+def salt_on_heap() -> str:
+    parts = []
+    for i in range(26):
+        x = 62 + (i * 41) % 112
+        y = 10 + (i * 17) % 24 + (6 if x < 80 or x > 160 else 0)
+        parts.append(path(rect_d(x - 1.6, y - 1.6, 3.2, 3.2, 0.8), fill=P.WHITE, stroke=P.OUTLINE, width=0.9,
+                          transform=f"rotate({(i * 37) % 90} {f(x)} {f(y)})"))
+    return "".join(parts)
+
+
+def cheese_bits() -> str:
+    parts = []
+    for x, y, a in ((74, 22, 10), (96, 12, -20), (122, 8, 30), (146, 14, 5), (168, 24, -30), (108, 24, 45), (136, 26, -10),
+                    (84, 32, 60), (156, 32, 20)):
+        parts.append(place(solid(rect_d(-5, -4, 10, 8, 2), P.YELLOW, depth=1.5, line=lw(1.6)), x, y, rotate=a))
+    return "".join(parts)
+
+
+def dough_swirl(frame: int) -> str:
+    """The dough turning under the beaters: lumpy at first, a smooth round ball at the end (frames 0 .. 4)."""
+    t = frame / 4
+    lump = 5 * (1 - t)
+    pts = []
+    for i in range(14):
+        a = math.radians(180 + i * 180 / 13)
+        r = 1 + (lump / 90) * math.sin(i * 2.3 + frame)
+        pts.append((118 + 92 * r * math.cos(a) * (0.9 + 0.1 * t), 40 + 38 * r * math.sin(a)))
+    pts += [(206, 60), (30, 60)]
+    d = smooth_d(pts, tension=0.8)
+    turn = frame * 40
+    swirl = []
+    for k in range(3):
+        a0 = turn + k * 120
+        arc = [(118 + (14 + j * 5) * math.cos(math.radians(a0 + j * 40)), 24 + (5 + j * 1.8) * math.sin(math.radians(a0 + j * 40)))
+               for j in range(9)]  # fmt: skip
+        swirl.append(path(line_d(arc), stroke=P.shade(DOUGH, 0.25), width=2))
+    bits = []
+    if frame < 4:
+        for i in range(6 - frame):
+            x = 70 + ((i * 53 + frame * 31) % 96)
+            y = 14 + ((i * 23 + frame * 7) % 18)
+            bits.append(path(rect_d(x - 3.5, y - 3, 7, 6, 1.5), fill=P.YELLOW, stroke=P.OUTLINE, width=1.2))
+        for i in range(5 - frame):
+            x = 60 + ((i * 37 + frame * 19) % 116)
+            bits.append(path(circle_d(x, 20 + (i * 11) % 16, 3), fill=FLOUR, stroke=None))
+    return solid(d, DOUGH, depth=4, inner=swirl, gloss="M64 22q16 -14 40 -16") + "".join(bits)

@@ -329,6 +329,18 @@ def rag(colour=P.YELLOW, w=60, h=68) -> str:
     return solid(d, colour, depth=4, inner=stripes + [folds], gloss="M14 24q4 -8 12 -12")
 
 
+def dish_cloth(colour=P.PINK, w=60, h=68) -> str:
+    """A soft dish cloth held by one corner: a checked square, its lower corner folded up, its wiping corner at the
+    upper left (18, 14)."""
+    d = smooth_d([(12, 8), (50, 4), (56, 44), (46, 62), (8, 56), (4, 20)], tension=0.35)
+    checks = [path(rect_d(x, y, 6, 6), fill=P.light(colour, 0.55), stroke=None) for x in range(0, 60, 12) for y in range(0, 68, 12)]
+    checks += [path(rect_d(x + 6, y + 6, 6, 6), fill=P.light(colour, 0.55), stroke=None) for x in range(0, 60, 12) for y in range(0, 68, 12)]
+    hem = path(smooth_d([(14, 12), (47, 9), (51, 42), (43, 56), (12, 51), (9, 22)], tension=0.35), stroke=P.WHITE, width=1.6,
+               stroke_dasharray="3 3")  # fmt: skip
+    fold = solid(smooth_d([(30, 58), (46, 62), (54, 46), (40, 44)], tension=0.3), P.light(colour, 0.2), depth=1.5)
+    return solid(d, colour, depth=3, inner=checks + [hem], gloss="M16 14l10 -1") + fold
+
+
 def tongs(opened: bool = False, w=40, h=90) -> str:
     """Kitchen tongs tips up; the tips at (20, 2)."""
     spread = 12 if opened else 3

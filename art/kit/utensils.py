@@ -442,6 +442,17 @@ def cloth(folded: bool, colour=P.BLUE, w=60, h=80) -> str:
     return solid(d, colour, depth=4, inner=checks + [folds], gloss="M12 16q6 -4 12 -6")
 
 
+def cloth_held(colour=P.BLUE, w=60, h=80) -> str:
+    """The cloth opened out and hanging from the corner that wipes, at the top middle (32, 5)."""
+    d = smooth_d([(32, 4), (56, 30), (50, 48), (36, 76), (22, 66), (6, 40), (10, 26)], tension=0.45)
+    checks = [path(rect_d(x, y, 7, 7), fill=P.light(colour, 0.55), stroke=None, transform="rotate(45 32 40)")
+              for x in range(-10, 80, 14) for y in range(-6, 90, 14)]  # fmt: skip
+    folds = path("M30 14q-4 22 2 50M40 20q2 18 -2 40", stroke=P.shade(colour, 0.3), width=1.6)
+    hem = path(smooth_d([(32, 9), (51, 30), (46, 47), (35, 70), (24, 62), (11, 40), (14, 28)], tension=0.45), stroke=P.WHITE,
+               width=1.6, stroke_dasharray="3 3")  # fmt: skip
+    return solid(d, colour, depth=4, inner=checks + [folds, hem], gloss="M28 12l-8 10")
+
+
 def tweezers(lying: bool, w=56, h=68) -> str:
     """Pointed tweezers. Lying: tips down at (28, 54). Carried (70 x 92): tips up at (40, 5)."""
     if lying:

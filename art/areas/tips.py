@@ -68,7 +68,7 @@ def card_dough():
     parts.append(kit.place(U.scaled(U.bowl_back, 0, 0, 1), bowl_x, bowl_y, s))
     parts.append(U.scaled(lambda: kit.place(U.flour_heap(), 24, 40), bowl_x, bowl_y, s))
     # the flour bag turned to pour, its stream falling into the bowl
-    parts.append(U.show(lambda: U.flour_stream(0), 60, 130, 142, 116, 0.72))
+    parts.append(U.show(lambda: U.flour_stream(0), 60, 130, 163, 131, 0.72))
     parts.append(U.show(lambda: U.flour_bag(True), 80, 110, 196, 84, 0.8, rotate=-90))
     parts.append(U.scaled(U.bowl_front, bowl_x, bowl_y, s))
     parts.append(table(300))
@@ -149,8 +149,9 @@ def card_race():
 def stain(cx, cy, s=1.0):
     d = kit.smooth_d([(cx - 20 * s, cy), (cx - 14 * s, cy - 12 * s), (cx, cy - 14 * s), (cx + 16 * s, cy - 10 * s),
                       (cx + 22 * s, cy + 2 * s), (cx + 10 * s, cy + 12 * s), (cx - 8 * s, cy + 13 * s)], tension=0.8)  # fmt: skip
-    return kit.path(d, fill=P.mix(P.TAN, P.OUTLINE, 0.45), stroke=None, opacity="0.85") + kit.path(
-        kit.ellipse_d(cx - 6 * s, cy - 4 * s, 5 * s, 3 * s), fill=P.mix(P.TAN, P.OUTLINE, 0.3), stroke=None)
+    sauce = P.mix(P.RED, P.ORANGE, 0.35)
+    return kit.solid(d, sauce, depth=2.5, gloss=f"M{cx - 12 * s} {cy - 4 * s}q4 -5 10 -5") + kit.path(
+        kit.ellipse_d(cx + 6 * s, cy + 3 * s, 7 * s, 3.5 * s), fill=P.mix(P.YELLOW, P.ORANGE, 0.4), stroke=None, opacity="0.8")
 
 
 def foam(cx, cy, s=1.0):
@@ -169,7 +170,6 @@ def card_clean():
     mist = "".join(kit.path(kit.circle_d(x, y, r), fill=P.mix(P.GREEN, P.WHITE, 0.7), stroke=P.mix(P.GREEN, P.OUTLINE, 0.3),
                             width=1.2, opacity="0.85") for x, y, r in ((190, 135, 6), (176, 142, 8), (162, 150, 9), (178, 154, 5)))  # fmt: skip
     parts.append(mist)
-    parts.append(H.path_arrow([(262, 300), (270, 250), (250, 220)], width=6))
     parts.append(H.hand_at(226, 204, 58, rotate=-5))
     # the tongs carry a paper ball into the bin
     parts.append(U.show(U.bin_back, 200, 260, 64, 284, 0.34))

@@ -31,9 +31,13 @@ def pizza_shop(x, base):
     stripes = [S.soft(f"M{x + i * 10} {base - 40}h10v10a5 4 0 0 1 -10 0z", P.RED if i % 2 == 0 else P.WHITE, amount=0.3,
                       depth=1) for i in range(7)]  # fmt: skip
     parts += stripes
-    parts.append(S.soft(kit.rect_d(x + 8, base - 22, 16, 22, 7), P.TAN, amount=0.25, depth=1))  # the door
-    parts.append(S.soft(kit.rect_d(x + 34, base - 24, 26, 14, 2), P.BLUE, amount=0.45, depth=0))
-    parts.append(kit.pizza(x + w / 2, base - h + 8, 22))
+    parts.append(S.soft(kit.rect_d(x + 20, base - 22, 16, 22, 7), P.TAN, amount=0.25, depth=1))  # the door
+    parts.append(S.soft(kit.rect_d(x + 42, base - 24, 22, 14, 2), P.BLUE, amount=0.45, depth=0))
+    parts.append(S.soft(kit.rect_d(x + 4, base - 24, 12, 14, 2), P.BLUE, amount=0.45, depth=0))
+    sx, sy = x + w / 2, base - h + 8
+    parts.append(S.soft(kit.circle_d(sx, sy, 10), P.TAN, amount=0.3))
+    parts.append(S.fill(kit.circle_d(sx, sy, 7.5), S.pale(P.YELLOW, 0.2)))
+    parts += [S.fill(kit.circle_d(sx + dx, sy + dy, 1.8), S.pale(P.RED, 0.2)) for dx, dy in ((-3, -3), (3, -2), (0, 3), (-4, 2), (4, 3))]
     return "".join(parts)
 
 
@@ -81,8 +85,8 @@ def town(c):
     c.add(road())
     for x, y in LEVELS:
         c.add(plaza(x, y))
-    # the road starts at the shop's door
-    c.add(S.soft(kit.ellipse_d(ROAD[0][0], ROAD[0][1] + 1, 14, 5), P.TAN, amount=0.45, depth=0))
+    # the road starts at the shop's door, on a doorstep
+    c.add(S.soft(kit.rect_d(ROAD[0][0] - 12, ROAD[0][1] - 4, 24, 7, 3), P.TAN, amount=0.4, depth=1))
 
 
 # --- level buttons ------------------------------------------------------------------------------------------------

@@ -47,7 +47,7 @@ def card_dress():
     parts.append(U.show(U.knife_flat, 72, 72, 160, 324, 0.7))
     parts.append(U.show(U.chef_hat, 72, 64, 246, 320, 0.72))
     parts.append(H.path_arrow([(58, 290), (66, 220), (110, 160), (178, 146)]))
-    parts.append(H.path_arrow([(250, 292), (276, 220), (274, 110), (226, 66)], colour=P.light(P.YELLOW, 0.2), width=6))
+    parts.append(H.path_arrow([(250, 292), (278, 200), (270, 80), (216, 40)], colour=P.light(P.YELLOW, 0.2), width=6))
     parts.append(H.hand_at(54, 322, 62, rotate=-10, pressing=True))
     return "".join(parts)
 

@@ -4,7 +4,7 @@ the twinkling star, the save, mail, share, home, done and draw buttons."""
 import math
 
 import kit
-from kit import compose, girl, palette as P, scenery as S, utensils as U
+from kit import compose, girl, palette as P
 from workshop import Area
 
 area = Area()

@@ -5,7 +5,7 @@ book's pictures. The girl herself, her shoes and the tray are drawn by areas gir
 import math
 
 import kit
-from kit import compose, girl, hints as H, palette as P, scenery as S, utensils as U
+from kit import compose, hints as H, palette as P, scenery as S, utensils as U
 from workshop import Area
 
 area = Area()

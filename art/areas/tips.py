@@ -218,7 +218,6 @@ def card_dressup():
     parts = [room(P.PURPLE, 290, P.PINK)]
     parts.append(S.window(196, 30, 70, 60, curtain=P.PINK))
     parts.append(girl_at(190, 78, 0.62, tools=False))
-    hat_x, hat_y = 190 + 0, 78 - 10
     parts.append(H.tap_rings(190, 66, 11))
     parts.append(H.hand_at(190, 68, 52, rotate=-150, pressing=True))
     icons = [

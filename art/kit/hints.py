@@ -6,7 +6,7 @@ from __future__ import annotations
 import math
 
 from . import palette as P
-from .shapes import circle_d, clipped, ellipse_d, f, group, item, line_d, path, polygon_d, rect_d, smooth_d, solid
+from .shapes import circle_d, clipped, ellipse_d, f, item, line_d, path, polygon_d, rect_d, smooth_d, solid
 
 
 @item

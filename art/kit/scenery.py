@@ -7,7 +7,7 @@ import math
 
 from . import palette as P
 from .shapes import (
-    circle_d, clipped, ellipse_d, f, group, path, polygon_d, rect_d, smooth_d, solid, star_d,
+    circle_d, clipped, ellipse_d, f, path, polygon_d, rect_d, smooth_d, solid, star_d,
 )  # fmt: skip
 
 LINE = P.mix(P.OUTLINE, P.PAPER, 0.5)  # the outline of background things

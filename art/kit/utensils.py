@@ -9,7 +9,7 @@ import math
 from . import palette as P
 from . import shapes
 from .shapes import (
-    circle_d, clipped, ellipse_d, f, group, line_d, path, place, polygon_d, rect_d, smooth_d, solid, star_d,
+    circle_d, clipped, ellipse_d, f, group, line_d, path, place, polygon_d, rect_d, smooth_d, solid,
 )  # fmt: skip
 
 
@@ -54,7 +54,7 @@ def apron_flat(colour=P.PINK) -> str:
     ties = "".join(path(d, stroke=P.OUTLINE, width=5.5) + path(d, stroke=P.WHITE, width=2.6)
                    for d in ("M18 38Q8 40 5 50", "M54 38Q64 40 67 50"))  # fmt: skip
     body = smooth_d([(24, 13), (48, 13), (50, 30), (56, 38), (60, 66), (36, 69), (12, 66), (16, 38), (22, 30)], tension=0.4)
-    pocket = f"M27 45h18v7q0 8 -9 8t-9 -8z"
+    pocket = "M27 45h18v7q0 8 -9 8t-9 -8z"
     heart = path("M36 57q-7 -5 -3.5 -8.5q2.3 -1.7 3.5 1.2q1.2 -2.9 3.5 -1.2q3.5 3.5 -3.5 8.5z", fill=P.RED, stroke=None)
     trim = path("M14 62Q36 67 58 62", stroke=P.WHITE, width=2, stroke_dasharray="4 3")
     band = solid(rect_d(17, 33, 38, 6, 3), P.WHITE, depth=1.5)
@@ -288,7 +288,7 @@ def whisk(length=76) -> str:
 def cup(w=40, h=40, colour=P.BLUE) -> str:
     """An upright cup with a handle on the right, standing on y = h."""
     body = smooth_d([(4, 8), (30, 8), (29, h - 6), (25, h - 1), (9, h - 1), (5, h - 6)], tension=0.25)
-    handle = path(f"M29 14Q40 14 38 24Q36 32 28 32", stroke=P.OUTLINE, width=7.5) + path(
+    handle = path("M29 14Q40 14 38 24Q36 32 28 32", stroke=P.OUTLINE, width=7.5) + path(
         "M29 14Q40 14 38 24Q36 32 28 32", stroke=colour, width=3.5)
     dots = [path(circle_d(x, y, 2.2), fill=P.WHITE, stroke=None) for x, y in ((12, 20), (22, 26), (13, 32), (23, 15))]
     rim = path(ellipse_d(17, 8, 13, 3.2), fill=P.shade(colour, 0.35), width=lw())
@@ -368,7 +368,7 @@ def glove(colour=P.YELLOW, w=56, h=84) -> str:
 
 def bin_front(w=200, h=260) -> str:
     """The front wall of a round rubbish bin (the rim band at the top is its front lip)."""
-    d = f"M14 62Q100 88 186 62L172 250Q100 266 28 250z"
+    d = "M14 62Q100 88 186 62L172 250Q100 266 28 250z"
     stripes = [path(f"M{x} 76L{x + (100 - x) * 0.12} 258", stroke=P.shade(P.GREEN, 0.18), width=6) for x in (50, 100, 150)]
     lip = solid("M8 54Q100 84 192 54L190 70Q100 98 10 70z", P.shade(P.GREEN, 0.05), depth=2)
     sign = solid(circle_d(100, 160, 26), P.WHITE, depth=2, inner=[

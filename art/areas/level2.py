@@ -58,7 +58,7 @@ area.picture("zb_tool_qsd_1.png", 50, 120, lambda c: c.add(U.water_bottle(tilted
 area.picture("zb_tool_qsd_2.png", 50, 120, lambda c: c.add(U.water_bottle(tilted=True)))
 for frame in range(3):
     area.picture(f"zb_tool_qsd_{frame + 3}.png", 30, 130, lambda c, frame=frame: c.add(U.water_stream(frame)))
-area.picture("zb_tool_ypd_1.png", 50, 90, lambda c: c.add(U.salt_shaker()))
+area.picture("zb_tool_ypd_1.png", 50, 90, lambda c: c.add(U.salt_shaker(working=True)))
 for frame, number in ((0, 2), (1, 3)):
     area.picture(f"zb_tool_ypd_{number}.png", 50, 190, lambda c, frame=frame: c.add(U.salt_grains(frame)))
 area.picture("zb_tool_jbq_1.png", 130, 190, lambda c: c.add(U.mixer_body()))

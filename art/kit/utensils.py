@@ -176,11 +176,13 @@ def water_stream(frame: int, w=30, h=130, x0=15, y0=9) -> str:
     return splash + solid(d, WATER, depth=0, line=lw(1.5)) + "".join(glints) + "".join(drops)
 
 
-def salt_shaker(w=50, h=90) -> str:
-    """A glass salt shaker with a steel cap full of holes, upright: 50 x 90 (the cap at the top)."""
+def salt_shaker(w=50, h=90, working=False) -> str:
+    """A glass salt shaker with a steel cap full of holes, upright: 50 x 90 (the cap at the top). Working, it is
+    shown upside down, so its salt lies against the cap."""
     body = smooth_d([(10, 26), (40, 26), (44, 44), (42, 84), (25, 88), (8, 84), (6, 44)], tension=0.4)
-    salt = path(rect_d(0, 50, 50, 40), fill=P.WHITE, stroke=None)
-    grains = [path(circle_d(x, y, 0.9), fill=P.mix(P.STEEL, P.OUTLINE, 0.2), stroke=None)
+    top = 26 if working else 50
+    salt = path(rect_d(0, top, 50, 40), fill=P.WHITE, stroke=None)
+    grains = [path(circle_d(x, y - (24 if working else 0), 0.9), fill=P.mix(P.STEEL, P.OUTLINE, 0.2), stroke=None)
               for x, y in ((14, 56), (22, 62), (32, 58), (28, 70), (16, 74), (36, 76), (24, 80))]  # fmt: skip
     glass = P.mix(P.BLUE, P.WHITE, 0.82)
     cap = smooth_d([(10, 28), (9, 12), (14, 5), (36, 5), (41, 12), (40, 28)], tension=0.4)

@@ -8,6 +8,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/services/Host.h"
@@ -72,7 +73,10 @@ protected:
     static std::vector<unsigned char> silence() {
         const unsigned samples = 441, data = samples * 2;
         std::vector<unsigned char> wav;
-        auto text = [&](const char* four) { wav.insert(wav.end(), four, four + 4); };
+        wav.reserve(44 + data);
+        auto text = [&](std::string_view four) {
+            for (char c : four) wav.push_back(static_cast<unsigned char>(c));
+        };
         auto number = [&](unsigned value, int bytes) {
             for (int i = 0; i < bytes; ++i) wav.push_back(static_cast<unsigned char>(value >> (8 * i)));
         };

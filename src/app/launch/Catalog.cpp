@@ -1,31 +1,25 @@
 #include "app/launch/Catalog.h"
 
 #include "app/launch/Scenes.h"
-#include "engine/core/Director.h"
-#include "engine/scene/Scene.h"
-
-#if __has_include("game/title/PLV_StartScene.h")
+#include "draw/Catalog.h"
+#include "game/Catalog.h"
 #include "game/title/PLV_StartScene.h"
-#define BRELO_HAS_TITLE 1
-#endif
+#include "minigames/Catalog.h"
 
 namespace brelo {
 
 engine::Scene* titleScene() {
-#ifdef BRELO_HAS_TITLE
     return PLV_StartScene::scene();
-#else
-    // Until the title is written the game opens on an empty stage.
-    return engine::Scene::create();
-#endif
 }
 
-const std::vector<CatalogEntry>& sceneCatalog() {
-    static const std::vector<CatalogEntry> entries = {
-#ifdef BRELO_HAS_TITLE
-        {"PLV_StartScene", false, [](int) { engine::Director::instance().runWithScene(PLV_StartScene::scene()); }},
-#endif
-    };
+const Catalog& sceneCatalog() {
+    static const Catalog entries = [] {
+        Catalog all = mainGameCatalog();
+        for (Catalog part : {miniGamesCatalog(), drawingCatalog()}) {
+            all.insert(all.end(), std::make_move_iterator(part.begin()), std::make_move_iterator(part.end()));
+        }
+        return all;
+    }();
     return entries;
 }
 

@@ -33,7 +33,8 @@ std::vector<FcChar32> codepoints(std::string_view utf8) {
 
 /// Every installed scalable font, those of the families asked for first, each with its glyphs.
 const FcFontSet* fontsByPreference(std::string_view family) {
-    static std::map<std::string, FcFontSet*, std::less<>> sorted;
+    // Kept to the very end, as fontconfig keeps its own.
+    static auto& sorted = *new std::map<std::string, FcFontSet*, std::less<>>;
     auto found = sorted.find(family);
     if (found != sorted.end()) return found->second;
     FcPattern* pattern = FcPatternCreate();
@@ -64,7 +65,8 @@ bool covers(FcPattern* font, const std::vector<FcChar32>& text) {
 }
 
 TTF_Font* openFont(const std::string& file, int pixelSize) {
-    static std::map<std::pair<std::string, int>, TTF_Font*> open;
+    // Open to the very end: closing them as the program ends gains nothing.
+    static auto& open = *new std::map<std::pair<std::string, int>, TTF_Font*>;
     auto key = std::make_pair(file, pixelSize);
     if (auto found = open.find(key); found != open.end()) return found->second;
     if (!TTF_WasInit() && TTF_Init() != 0) {

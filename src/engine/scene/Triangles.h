@@ -6,11 +6,10 @@
 
 #include "engine/render/Blend.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Shaders.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
-
-class ShaderProgram;
 
 class Triangles : public Node {
 public:

@@ -20,8 +20,22 @@ extern "C" {
     return "print_stacktrace=1";
 }
 
+/// The leak check reads the dynamic thread-local blocks that it has seen handed out; after the GL driver's threads
+/// come and go, one of those records can point at nothing, and the check itself crashes. It scans threads' static
+/// blocks and stacks all the same.
+[[gnu::visibility("default")]] const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+
 [[gnu::visibility("default")]] const char* __lsan_default_options() {
     return "print_suppressions=0";
+}
+
+/// The GL driver unloads itself when the last window closes, and what its globals held then looks lost, in frames
+/// that can no longer be named. In tests no library is unloaded: what a library holds stays reachable from it, and a
+/// leak of ours is still reported, with its names.
+[[gnu::visibility("default")]] int dlclose(void*) {
+    return 0;
 }
 
 /// What the system's libraries keep until the process ends.

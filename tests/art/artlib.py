@@ -62,3 +62,35 @@ FORCED = {
     "ql_tool_fb_2.png": (27, 46), "ql_tool_fb_3.png": (34, 42), "ql_tool_sk.png": (14, 14),
     "ui_xzk_1.png": (76, 76), "ui_xzk_2.png": (76, 76), "bj_bj4.png": (320, 480),
 }  # fmt: skip
+
+# The mini-games.
+_UI, _FT, _CC, _GI, _JL = (f"MiniGames/{game}/" for game in ("UICommon", "FoodTransfer", "ChangeColor", "GetIcecream",
+                                                             "JumpLadder"))  # fmt: skip
+FORCED.update({
+    _UI + "gamebar1.png": (320, 72), _UI + "guanbi1.png": (44, 44), _UI + "guanbi2.png": (44, 44),
+    _UI + "gbar1.png": (146, 146), _UI + "gbar2.png": (146, 146), _UI + "bigmb1.png": (320, 50),
+    _UI + "pause1.png": (56, 56), _UI + "pause2.png": (56, 56), _UI + "maohao.png": (16, 32),
+    **{f"{_UI}{kind}_{d}.png": (16, 32) for kind in ("time", "score") for d in range(10)},
+    **{f"{_UI}{kind}_{d}.png": (28, 40) for kind in ("redNumber", "greenNumber") for d in range(10)},
+    _UI + "time.png": (112, 36), _UI + "sc.png": (112, 36), _UI + "clock.png": (34, 34),
+    **{_UI + name: (160, 120) for name in ("daojishi_1.png", "daojishi_2.png", "daojishi_3.png", "GO.png")},
+    _UI + "tsbar.png": (300, 380), **{f"{_UI}descripe{i}.png": (260, 56) for i in range(1, 9)},
+    _UI + "pbar.png": (240, 260), **{_UI + name: (150, 56) for name in ("re1.png", "re2.png", "quit1.png", "quit2.png")},
+    _UI + "resultBar.png": (260, 360), _UI + "gameOver.png": (200, 44), _UI + "done1.png": (120, 52),
+    _UI + "done2.png": (120, 52), _UI + "mb.png": (260, 340),
+    _FT + "csd_1.png": (80, 700), **{_FT + name: (72, 72) for name in ("pz.png", "pz1.png", "fg.png", "zs_1.png",
+                                                                        "zs_2.png", "ys_1.png", "ys_2.png")},
+    _FT + "chezi.png": (150, 170), _FT + "yz_1.png": (154, 150), **{f"{_FT}gb_{i}.png": (120, 100) for i in range(1, 5)},
+    _FT + "zd.png": (60, 60), **{f"{_FT}baozha_{i}.png": (60, 60) for i in range(1, 4)},
+    **{f"{_CC}daoju_{i}.png": (56, 56) for i in range(1, 13)}, _CC + "gezi_1.png": (56, 56), _CC + "gezi_2.png": (56, 56),
+    _CC + "chupeng.png": (56, 56), **{f"{_CC}bikuang{i}.png": (316, 316) for i in range(1, 5)},
+    **{f"{_CC}shengli{p}_{i}.png": (56, 56) for p in (1, 2) for i in range(1, 5)},
+    _GI + "nvhai.png": (141, 300), **{f"{_GI}{n}{s}.png": (28, 8) for n in ("meizuo", "meiyou") for s in (1, 2)},
+    **{f"{_GI}{n}{s}.png": (31, 28) for n in ("yanzuo", "yanyou") for s in (1, 2)},
+    _GI + "zui1.png": (30, 14), _GI + "zui2.png": (30, 14), _GI + "zuoshou.png": (70, 110), _GI + "youshou.png": (70, 110),
+    **{f"{_GI}bjl{i}.png": (48, 40) for i in range(1, 4)},
+    **{_GI + name: (90, 70) for name in ("anniu1.png", "anniu1_1.png", "anniu2.png", "anniu2_1.png")},
+    **{f"{_JL}yun{i}.png": (60, 36) for i in range(1, 6)}, **{f"{_JL}daoju{i}.png": (36, 36) for i in range(1, 11)},
+    _JL + "zd.png": (36, 36), **{f"{_JL}ren{i}.png": (44, 60) for i in range(1, 5)},
+    **{f"{_JL}anniu{i}.png": (110, 70) for i in range(1, 5)},
+})  # fmt: skip

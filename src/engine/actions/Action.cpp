@@ -17,9 +17,10 @@ void ActionInterval::step(float dt) {
     } else {
         elapsed_ += dt;
     }
-    // A hair of slack, so that 30 frames of 1/60 s end a half-second action on the 30th.
-    if (duration_ - elapsed_ < 1e-5f) elapsed_ = duration_;
-    update(duration_ > 0 ? std::clamp(elapsed_ / duration_, 0.0f, 1.0f) : 1.0f);
+    // A hair of slack, so that 30 frames of 1/60 s end a half-second action on the 30th. Time beyond the end is
+    // kept: a repeat starts its next round with it.
+    if (elapsed_ < duration_ && duration_ - elapsed_ < 1e-5) elapsed_ = duration_;
+    update(duration_ > 0 ? static_cast<float>(std::clamp(elapsed_ / duration_, 0.0, 1.0)) : 1.0f);
 }
 
 void ActionInstant::startWithTarget(Node* target) {

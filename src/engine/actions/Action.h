@@ -47,13 +47,14 @@ public:
     void startWithTarget(Node* target) override;
     void step(float dt) override;
     [[nodiscard]] bool isDone() const override { return elapsed_ >= duration_; }
-    [[nodiscard]] float getElapsed() const { return elapsed_; }
+    [[nodiscard]] float getElapsed() const { return static_cast<float>(elapsed_); }
 
 protected:
     explicit ActionInterval(float duration) : FiniteTimeAction(duration > 0 ? duration : 0) {}
 
 private:
-    float elapsed_ = 0;
+    // Counted in doubles, so that a long action ends on its frame.
+    double elapsed_ = 0;
     bool firstTick_ = true;
 };
 

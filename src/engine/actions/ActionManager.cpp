@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/scene/Node.h"
+
 namespace engine {
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
@@ -42,8 +44,8 @@ Action* ActionManager::getActionByTag(int tag, Node* target) const {
 }
 
 int ActionManager::numberOfRunningActionsInTarget(Node* target) const {
-    return static_cast<int>(
-        std::count_if(entries_.begin(), entries_.end(), [target](const Entry& entry) { return entry.target == target; }));
+    return static_cast<int>(std::count_if(entries_.begin(), entries_.end(),
+                                          [target](const Entry& entry) { return entry.target == target; }));
 }
 
 void ActionManager::pauseTarget(Node* target) {
@@ -60,7 +62,9 @@ void ActionManager::tick(float dt) {
     size_t count = entries_.size();
     for (size_t i = 0; i < count; ++i) {
         if (!entries_[i].target || entries_[i].paused) continue;
-        Ref<Action> action = entries_[i].action;  // stays alive if its own step removes it
+        // Both stay alive while the action steps, even if it lets go of the last reference to its node.
+        Ref<Action> action = entries_[i].action;
+        Ref<Node> target = entries_[i].target;
         action->step(dt);
         Entry& entry = entries_[i];
         if (entry.target && action->isDone()) {

@@ -15,7 +15,8 @@ float lerp(float a, float b, float t) {
 }
 
 std::uint8_t lerpByte(int a, int b, float t) {
-    return static_cast<std::uint8_t>(std::clamp(std::lround(lerp(static_cast<float>(a), static_cast<float>(b), t)), 0L, 255L));
+    return static_cast<std::uint8_t>(
+        std::clamp(std::lround(lerp(static_cast<float>(a), static_cast<float>(b), t)), 0L, 255L));
 }
 
 }  // namespace
@@ -39,11 +40,12 @@ void MoveBy::startWithTarget(Node* target) {
 void JumpBy::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     from_ = target->getPosition();
+    end_ = from_ + by_;
 }
 
 void JumpBy::update(float t) {
     if (t >= 1) {
-        target_->setPosition(from_ + by_);
+        target_->setPosition(end_);
         return;
     }
     float phase = std::fmod(t * static_cast<float>(jumps_), 1.0f);
@@ -54,6 +56,7 @@ void JumpBy::update(float t) {
 void JumpTo::startWithTarget(Node* target) {
     JumpBy::startWithTarget(target);
     by_ = to_ - from_;
+    end_ = to_;  // from + (to - from) need not be to in floats
 }
 
 void BezierTo::startWithTarget(Node* target) {
@@ -255,17 +258,25 @@ Spawn::Spawn(std::vector<FiniteTimeAction*> actions) : ActionInterval(longestFin
 void Spawn::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     done_.assign(finite_.size(), false);
+    endlessAt_ = -1;
     for (auto& action : finite_) action->startWithTarget(target);
     for (auto& action : endless_) action->startWithTarget(target);
 }
 
 void Spawn::step(float dt) {
+    if (!isEndless()) {
+        ActionInterval::step(dt);
+        return;
+    }
     for (auto& action : endless_) action->step(dt);
-    ActionInterval::step(dt);
 }
 
 void Spawn::update(float t) {
     float now = t * duration_;
+    // Endless members step on the group's own clock, so that they run also where a sequence drives the group.
+    float dt = endlessAt_ < 0 ? 0 : std::max(now - endlessAt_, 0.0f);
+    endlessAt_ = now;
+    for (auto& action : endless_) action->step(dt);
     for (size_t i = 0; i < finite_.size(); ++i) {
         if (done_[i]) continue;
         float length = finite_[i]->getDuration();
@@ -322,11 +333,17 @@ void RepeatForever::startWithTarget(Node* target) {
 
 void RepeatForever::step(float dt) {
     inner_->step(dt);
-    if (inner_->isDone()) {
-        Node* target = target_;
-        inner_->stop();
-        if (target_) inner_->startWithTarget(target);
-    }
+    if (!inner_->isDone() || !target_) return;
+    Node* target = target_;
+    auto* interval = dynamic_cast<ActionInterval*>(inner_.get());
+    float beyond = interval ? interval->getElapsed() - interval->getDuration() : 0;
+    inner_->stop();
+    inner_->startWithTarget(target);
+    // The next round starts as the last one ends, with the time left over, so that rounds follow without a gap.
+    // A round of no length runs once a tick.
+    if (inner_->getDuration() <= 0) return;
+    inner_->step(0);
+    if (beyond > 0) inner_->step(beyond);
 }
 
 void RepeatForever::stop() {
@@ -389,11 +406,20 @@ void Animate::stop() {
 
 // Following.
 
-Follow::Follow(Node* followed, Rect boundary)
-    : followed_(followed), boundary_(boundary), bounded_(boundary.size.width > 0 || boundary.size.height > 0) {}
+Follow::Follow(Node* followed, Rect boundary) {
+    initWithTarget(followed, boundary);
+}
 
-void Follow::startWithTarget(Node* target) {
-    Action::startWithTarget(target);
+Follow* Follow::create(Node* followed, Rect boundary) {
+    return followed ? autoreleased<Follow>(followed, boundary) : nullptr;
+}
+
+bool Follow::initWithTarget(Node* followed, Rect boundary) {
+    if (!followed) return false;
+    followed_ = followed;
+    boundary_ = boundary;
+    bounded_ = boundary.size.width > 0 || boundary.size.height > 0;
+    fullyCovered_ = false;
     Size win = Director::instance().getWinSize();
     halfScreen_ = Vec2(win.width / 2, win.height / 2);
     if (bounded_) {
@@ -401,11 +427,12 @@ void Follow::startWithTarget(Node* target) {
         right_ = -boundary_.minX();
         bottom_ = -(boundary_.maxY() - win.height);
         top_ = -boundary_.minY();
-        coversX_ = right_ < left_;
-        coversY_ = top_ < bottom_;
-        if (coversX_) left_ = right_ = (left_ + right_) / 2;
-        if (coversY_) top_ = bottom_ = (top_ + bottom_) / 2;
+        // A boundary narrower than the screen centres it.
+        if (right_ < left_) left_ = right_ = (left_ + right_) / 2;
+        if (top_ < bottom_) top_ = bottom_ = (top_ + bottom_) / 2;
+        fullyCovered_ = left_ == right_ && top_ == bottom_;
     }
+    return true;
 }
 
 Vec2 Follow::placeFor(Vec2 screenPoint) const {
@@ -415,6 +442,7 @@ Vec2 Follow::placeFor(Vec2 screenPoint) const {
 }
 
 void Follow::step(float) {
+    if (fullyCovered_) return;
     target_->setPosition(placeFor(halfScreen_));
 }
 
@@ -529,7 +557,7 @@ Animate* animate(Animation* animation) {
     return autoreleased<Animate>(animation);
 }
 Follow* follow(Node* followed, Rect boundary) {
-    return autoreleased<Follow>(followed, boundary);
+    return Follow::create(followed, boundary);
 }
 CallFunc* call(std::function<void()> callback) {
     return autoreleased<CallFunc>(std::move(callback));

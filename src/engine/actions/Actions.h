@@ -43,7 +43,7 @@ public:
     void update(float t) override;
 
 protected:
-    Vec2 from_, by_;
+    Vec2 from_, by_, end_;
     float height_;
     int jumps_;
 };
@@ -168,7 +168,7 @@ private:
     bool inEndless_ = false;
 };
 
-/// Runs its actions together and ends with its finite members.
+/// Runs its actions together and ends with its finite members; one of endless members only is endless itself.
 class Spawn : public ActionInterval {
 public:
     explicit Spawn(std::vector<FiniteTimeAction*> actions);
@@ -176,10 +176,14 @@ public:
     void step(float dt) override;
     void update(float t) override;
     void stop() override;
+    [[nodiscard]] bool isDone() const override { return !isEndless() && ActionInterval::isDone(); }
+    [[nodiscard]] bool isEndless() const override { return finite_.empty() && !endless_.empty(); }
 
 private:
     std::vector<Ref<FiniteTimeAction>> finite_, endless_;
     std::vector<bool> done_;
+    /// The group's time at the endless members' last step; negative before their first.
+    float endlessAt_ = -1;
 };
 
 class Repeat : public ActionInterval {
@@ -205,7 +209,6 @@ public:
 
 private:
     Ref<FiniteTimeAction> inner_;
-    float innerElapsed_ = 0;
 };
 
 /// Eases the time of another action.
@@ -235,24 +238,35 @@ private:
     int shown_ = -1;
 };
 
-/// Keeps a target in the middle of the screen by moving the node that runs it, within a boundary.
+/// Keeps a followed node in the middle of the screen by moving the node that runs it, so that the screen stays
+/// within a boundary in that node's space (none when it is empty). It ends when the followed node leaves the stage.
+/// A camera of its own derives from it, sets `halfScreen_` after `initWithTarget` and overrides `step`.
 class Follow : public Action {
 public:
     Follow(Node* followed, Rect boundary);
+    static Follow* create(Node* followed, Rect boundary = {});
+    /// Takes the followed node and the boundary, and works out the limits for the window's size.
+    bool initWithTarget(Node* followed, Rect boundary = {});
     void step(float dt) override;
     [[nodiscard]] bool isDone() const override;
-    void startWithTarget(Node* target) override;
     [[nodiscard]] Node* getFollowedNode() const { return followed_.get(); }
+    [[nodiscard]] bool isBoundarySet() const { return bounded_; }
+    /// The boundary is no larger than the screen: the node stays where it is.
+    [[nodiscard]] bool isBoundaryFullyCovered() const { return fullyCovered_; }
 
 protected:
-    /// Where the node must stand so that the followed node appears at `screenPoint`.
+    Follow() = default;
+    /// Where the node must stand so that the followed node appears at `screenPoint`, within the limits.
     [[nodiscard]] Vec2 placeFor(Vec2 screenPoint) const;
+
     Ref<Node> followed_;
     Rect boundary_;
-    bool bounded_;
+    bool bounded_ = false;
+    bool fullyCovered_ = false;
+    /// The point of the screen where the followed node stands; the middle unless a camera moves it.
     Vec2 halfScreen_;
+    /// The positions that the node may take.
     float left_ = 0, right_ = 0, bottom_ = 0, top_ = 0;
-    bool coversX_ = false, coversY_ = false;
 };
 
 // Instants.

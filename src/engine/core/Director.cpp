@@ -39,9 +39,9 @@ Vec2 GLView::getVisibleOrigin() const {
 }
 
 Vec2 GLView::pixelToPoint(Vec2 pixel) const {
-    Vec2 origin = policy_ == ResolutionPolicy::NoBorder
-                      ? getVisibleOrigin()
-                      : Vec2((design_.width - frame_.width / scale_) / 2, (design_.height - frame_.height / scale_) / 2);
+    Vec2 origin = policy_ == ResolutionPolicy::NoBorder ? getVisibleOrigin()
+                                                        : Vec2((design_.width - frame_.width / scale_) / 2,
+                                                               (design_.height - frame_.height / scale_) / 2);
     return Vec2(origin.x + pixel.x / scale_, origin.y + (frame_.height - pixel.y) / scale_);
 }
 
@@ -165,7 +165,9 @@ void Director::switchScene() {
 void Director::finishTransition(Scene* transition, Scene* incoming) {
     auto* t = dynamic_cast<TransitionScene*>(transition);
     if (!t || running_ != transition) return;
-    Ref<Scene> keepTransition(transition);
+    // The transition ends from one of its own callbacks: it lives until the frame ends.
+    transition->retain();
+    transition->autorelease();
     Ref<Scene> out(t->getOutScene());
     if (out) {
         out->onExit();

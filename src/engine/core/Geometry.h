@@ -103,8 +103,8 @@ struct AffineTransform {
     [[nodiscard]] constexpr Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     /// This transform after `parent`: first this, then the parent's.
     [[nodiscard]] constexpr AffineTransform then(const AffineTransform& p) const {
-        return {a * p.a + b * p.c,           a * p.b + b * p.d,           c * p.a + d * p.c,
-                c * p.b + d * p.d,           tx * p.a + ty * p.c + p.tx, tx * p.b + ty * p.d + p.ty};
+        return {a * p.a + b * p.c, a * p.b + b * p.d,          c * p.a + d * p.c,
+                c * p.b + d * p.d, tx * p.a + ty * p.c + p.tx, tx * p.b + ty * p.d + p.ty};
     }
     [[nodiscard]] constexpr AffineTransform inverted() const {
         float det = a * d - b * c;

@@ -86,9 +86,8 @@ void TouchDispatcher::dispatchQueued() {
 }
 
 void TouchDispatcher::dispatch(const Event& event) {
-    auto known = std::find_if(touches_.begin(), touches_.end(), [&event](const Ref<Touch>& touch) {
-        return touch->getID() == event.id;
-    });
+    auto known = std::find_if(touches_.begin(), touches_.end(),
+                              [&event](const Ref<Touch>& touch) { return touch->getID() == event.id; });
     auto dropped = std::find(dropped_.begin(), dropped_.end(), event.id);
     bool open = !gate_ || gate_();
     bool ending = event.phase == TouchPhase::Ended || event.phase == TouchPhase::Cancelled;
@@ -150,10 +149,18 @@ void TouchDispatcher::dispatch(const Event& event) {
         for (Handler& handler : handlers_) {
             if (handler.removed || !handler.standard) continue;
             switch (event.phase) {
-                case TouchPhase::Began: handler.standard->touchesBegan(set); break;
-                case TouchPhase::Moved: handler.standard->touchesMoved(set); break;
-                case TouchPhase::Ended: handler.standard->touchesEnded(set); break;
-                case TouchPhase::Cancelled: handler.standard->touchesCancelled(set); break;
+                case TouchPhase::Began:
+                    handler.standard->touchesBegan(set);
+                    break;
+                case TouchPhase::Moved:
+                    handler.standard->touchesMoved(set);
+                    break;
+                case TouchPhase::Ended:
+                    handler.standard->touchesEnded(set);
+                    break;
+                case TouchPhase::Cancelled:
+                    handler.standard->touchesCancelled(set);
+                    break;
             }
         }
     }

@@ -114,6 +114,12 @@ bool ShaderProgram::use() {
     return true;
 }
 
+void ShaderProgram::forget() {
+    program_ = 0;
+    generation_ = 0;
+    failed_ = false;
+}
+
 int ShaderProgram::uniformLocation(const char* name) {
     return program_ ? glGetUniformLocation(program_, name) : -1;
 }
@@ -128,8 +134,14 @@ ShaderCache& ShaderCache::instance() {
 }
 
 void ShaderCache::reloadDefaultShaders() {
-    addProgram(shaders::kPositionTextureColor, ShaderProgram::create(kTexturedVertex, kTexturedFragment));
-    addProgram(shaders::kPositionColor, ShaderProgram::create(kColoredVertex, kColoredFragment));
+    // Called on a new context, possibly before the textures hear of it: the old programs are gone with the old
+    // context and must not be deleted in the new one.
+    if (programs_.empty()) {
+        addProgram(shaders::kPositionTextureColor, ShaderProgram::create(kTexturedVertex, kTexturedFragment));
+        addProgram(shaders::kPositionColor, ShaderProgram::create(kColoredVertex, kColoredFragment));
+        return;
+    }
+    for (auto& [name, program] : programs_) program->forget();
 }
 
 void ShaderCache::addProgram(const std::string& key, Ref<ShaderProgram> program) {
@@ -142,7 +154,7 @@ void ShaderCache::addProgram(const std::string& key, Ref<ShaderProgram> program)
     programs_.emplace_back(key, std::move(program));
 }
 
-ShaderProgram* ShaderCache::programForKey(const std::string& key) {
+ShaderProgram* ShaderCache::programForKey(std::string_view key) {
     for (auto& [name, program] : programs_) {
         if (name == key) return program.get();
     }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -18,6 +19,8 @@ public:
     /// Makes the program current, building it first if the context is new. Returns false if it does not build.
     bool use();
     [[nodiscard]] int uniformLocation(const char* name);
+    /// Lets go of the GL program without deleting it, as after a lost context, so that the next use builds it anew.
+    void forget();
     ShaderProgram(std::string vertexSource, std::string fragmentSource);
     ~ShaderProgram() override;
 
@@ -39,8 +42,8 @@ inline constexpr const char* kPositionColor = "ShaderPositionColor";
 class ShaderCache {
 public:
     static ShaderCache& instance();
-    /// One of the named programs, or null for an unknown name.
-    [[nodiscard]] ShaderProgram* programForKey(const std::string& key);
+    /// One of the named programs, or null for an unknown name. Allocates nothing: renderers ask every frame.
+    [[nodiscard]] ShaderProgram* programForKey(std::string_view key);
     void addProgram(const std::string& key, Ref<ShaderProgram> program);
     /// Builds the default programs again when next used.
     void reloadDefaultShaders();

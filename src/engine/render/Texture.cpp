@@ -59,16 +59,16 @@ unsigned GpuTexture::glName() {
 }
 
 void GpuTexture::applyParameters() {
-    GLint wrap = repeat_ ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     GLint filter = linear_ ? GL_LINEAR : GL_NEAREST;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, repeatX_ ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, repeatY_ ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
 }
 
-void GpuTexture::setRepeat(bool repeat) {
-    repeat_ = repeat;
+void GpuTexture::setWrap(bool repeatX, bool repeatY) {
+    repeatX_ = repeatX;
+    repeatY_ = repeatY;
     if (isLive()) {
         glBindTexture(GL_TEXTURE_2D, name_);
         applyParameters();
@@ -86,8 +86,7 @@ void GpuTexture::setLinear(bool linear) {
 void GpuTexture::upload(const Image& image, int x, int y) {
     glBindTexture(GL_TEXTURE_2D, glName());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                    image.pixels.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
 }
 
 Texture::Texture(Ref<GpuTexture> gpu, Rect pixels, std::string name, float pixelsPerPoint)
@@ -111,36 +110,59 @@ Ref<Texture> Texture::onGpu(Ref<GpuTexture> gpu, std::string name, float pixelsP
     return Ref<Texture>(autoreleased<Texture>(std::move(gpu), all, std::move(name), pixelsPerPoint));
 }
 
+TextureOptions Texture::texParameters() const {
+    return {gpu_->repeatsX(), gpu_->repeatsY(), gpu_->isLinear()};
+}
+
+void Texture::setAntiAliasTexParameters() {
+    TextureOptions options = texParameters();
+    options.linear = true;
+    setTexParameters(options);
+}
+
+void Texture::setAliasTexParameters() {
+    TextureOptions options = texParameters();
+    options.linear = false;
+    setTexParameters(options);
+}
+
 void Texture::setTexParameters(const TextureOptions& options) {
-    if (options.repeat == gpu_->repeats()) return;
-    if (!options.repeat) {
-        gpu_->setRepeat(false);
-        return;
-    }
+    if (options == texParameters()) return;
     int w = pixelsWide(), h = pixelsHigh();
     bool alone = pixels_.origin == Vec2{} && gpu_->width() == w && gpu_->height() == h;
+    bool repeats = options.repeatX || options.repeatY;
     int potW = static_cast<int>(std::bit_ceil(static_cast<unsigned>(w)));
     int potH = static_cast<int>(std::bit_ceil(static_cast<unsigned>(h)));
-    if (alone && potW == w && potH == h) {
-        gpu_->setRepeat(true);
-        return;
+    if (repeats && !(alone && potW == w && potH == h)) {
+        if (!moveToOwnTexture(potW, potH)) return;
+    } else if (!alone && options != TextureOptions{}) {
+        if (!moveToOwnTexture(w, h)) return;
     }
+    gpu_->setWrap(options.repeatX, options.repeatY);
+    gpu_->setLinear(options.linear);
+}
+
+bool Texture::moveToOwnTexture(int width, int height) {
     if (!source_) {
-        logError("A picture without a source cannot repeat: ", name_);
-        return;
+        logError("A picture without a source cannot have a texture of its own: ", name_);
+        return false;
     }
     auto source = source_;
-    gpu_ = GpuTexture::create(potW, potH, [source, potW, potH](GpuTexture& texture) {
+    gpu_ = GpuTexture::create(width, height, [source, width, height](GpuTexture& texture) {
         std::optional<Image> image = source();
         if (!image) return;
-        Image stretched{potW, potH, std::vector<unsigned char>(static_cast<size_t>(potW) * potH * 4)};
-        stbir_resize_uint8(image->pixels.data(), image->width, image->height, 0, stretched.pixels.data(), potW, potH,
+        if (image->width == width && image->height == height) {
+            texture.upload(*image, 0, 0);
+            return;
+        }
+        Image stretched{width, height, std::vector<unsigned char>(static_cast<size_t>(width) * height * 4)};
+        stbir_resize_uint8(image->pixels.data(), image->width, image->height, 0, stretched.pixels.data(), width, height,
                            0, 4);
         texture.upload(stretched, 0, 0);
     });
-    gpu_->setRepeat(true);
     // The content size in points stays that of the picture.
-    pixels_ = Rect(0, 0, potW, potH);
+    pixels_ = Rect(0, 0, static_cast<float>(width), static_cast<float>(height));
+    return true;
 }
 
 }  // namespace engine

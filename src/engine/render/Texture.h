@@ -24,9 +24,12 @@ public:
     /// The GL name, made and filled again if the context is new.
     unsigned glName();
     void setRefill(Refill refill) { refill_ = std::move(refill); }
-    void setRepeat(bool repeat);
+    /// GL_REPEAT across and up, else clamp to edge; ES 2.0 repeats only on power-of-two sides.
+    void setWrap(bool repeatX, bool repeatY);
     void setLinear(bool linear);
-    [[nodiscard]] bool repeats() const { return repeat_; }
+    [[nodiscard]] bool repeatsX() const { return repeatX_; }
+    [[nodiscard]] bool repeatsY() const { return repeatY_; }
+    [[nodiscard]] bool isLinear() const { return linear_; }
     /// Writes premultiplied pixels at (x, y), counted from the top left.
     void upload(const Image& image, int x, int y);
     /// Forgets the GL name without deleting it: the context that owned it is gone.
@@ -42,13 +45,17 @@ private:
     Refill refill_;
     unsigned name_ = 0;
     unsigned generation_ = 0;
-    bool repeat_ = false;
+    bool repeatX_ = false, repeatY_ = false;
     bool linear_ = true;
     bool filling_ = false;
 };
 
+/// How a picture is sampled: its wrap across (s) and up (t), and its filter.
 struct TextureOptions {
-    bool repeat = false;
+    bool repeatX = false;
+    bool repeatY = false;
+    bool linear = true;
+    constexpr bool operator==(const TextureOptions&) const = default;
 };
 
 /// A picture: a rectangle of pixels on a GPU texture, with its size in points.
@@ -68,16 +75,20 @@ public:
     [[nodiscard]] float pixelsPerPoint() const { return pixelsPerPoint_; }
     [[nodiscard]] Size contentSize() const { return content_; }
 
-    /// A repeating picture moves onto a power-of-two texture of its own, stretched to fill it.
+    /// Options other than the default move the picture off a shared page onto a texture of its own, so that its
+    /// neighbours keep theirs; a repeating picture's is a power of two on each side, the picture stretched to fill it.
     void setTexParameters(const TextureOptions& options);
-    [[nodiscard]] bool repeats() const { return gpu_->repeats(); }
-    void setAntiAliasTexParameters() { gpu_->setLinear(true); }
-    void setAliasTexParameters() { gpu_->setLinear(false); }
+    [[nodiscard]] TextureOptions texParameters() const;
+    void setAntiAliasTexParameters();
+    void setAliasTexParameters();
 
     /// How the picture's pixels are found again: from its file, or from the image it was made of.
     void setSource(std::function<std::optional<Image>()> source) { source_ = std::move(source); }
 
 private:
+    /// Moves the picture onto a texture of its own, `width` x `height` pixels, filled from its source.
+    bool moveToOwnTexture(int width, int height);
+
     Ref<GpuTexture> gpu_;
     Rect pixels_;
     Size content_;

@@ -3,6 +3,8 @@
 #include <stb/stb_rect_pack.h>
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
@@ -38,6 +40,8 @@ struct TextureCache::Page {
     struct Entry {
         std::string name;
         int x, y;
+        /// The decoded picture until the page first goes up, so that it is not decoded twice.
+        std::optional<Image> pending;
     };
 
     Page() : nodes(kPageSize) {
@@ -53,8 +57,10 @@ struct TextureCache::Page {
     }
 
     void refill(GpuTexture& texture) {
-        for (const Entry& entry : entries) {
-            if (auto image = loadImage(entry.name)) texture.upload(extruded(*image), entry.x - kPadding, entry.y - kPadding);
+        for (Entry& entry : entries) {
+            std::optional<Image> image = std::exchange(entry.pending, std::nullopt);
+            if (!image) image = loadImage(entry.name);
+            if (image) texture.upload(extruded(*image), entry.x - kPadding, entry.y - kPadding);
         }
     }
 
@@ -81,24 +87,32 @@ float TextureCache::pixelsPerPoint() {
     return pixelsPerPoint_;
 }
 
-Ref<Texture> TextureCache::place(const Image& image, const std::string& name) {
+Ref<Texture> TextureCache::place(Image image, const std::string& name) {
     float scale = pixelsPerPoint();
-    if (image.width <= kLargest && image.height <= kLargest) {
+    int w = image.width, h = image.height;
+    if (w <= kLargest && h <= kLargest) {
         int x = 0, y = 0;
         Page* page = pages_.empty() ? nullptr : pages_.back().get();
-        if (!page || !page->fit(image.width, image.height, x, y)) {
+        if (!page || !page->fit(w, h, x, y)) {
             pages_.push_back(std::make_unique<Page>());
             page = pages_.back().get();
-            page->fit(image.width, image.height, x, y);
+            page->fit(w, h, x, y);
         }
-        page->entries.push_back({name, x, y});
-        if (page->gpu->isLive()) page->gpu->upload(extruded(image), x - kPadding, y - kPadding);
-        Ref<Texture> texture(autoreleased<Texture>(page->gpu, Rect(x, y, image.width, image.height), name, scale));
+        if (page->gpu->isLive()) {
+            page->gpu->upload(extruded(image), x - kPadding, y - kPadding);
+            page->entries.push_back({name, x, y, std::nullopt});
+        } else {
+            page->entries.push_back({name, x, y, std::move(image)});
+        }
+        Ref<Texture> texture(autoreleased<Texture>(page->gpu, Rect(x, y, w, h), name, scale));
         texture->setSource([name] { return loadImage(name); });
         return texture;
     }
-    auto gpu = GpuTexture::create(image.width, image.height, [name](GpuTexture& texture) {
-        if (auto image = loadImage(name)) texture.upload(*image, 0, 0);
+    auto pending = std::make_shared<std::optional<Image>>(std::move(image));
+    auto gpu = GpuTexture::create(w, h, [name, pending](GpuTexture& texture) {
+        std::optional<Image> decoded = std::exchange(*pending, std::nullopt);
+        if (!decoded) decoded = loadImage(name);
+        if (decoded) texture.upload(*decoded, 0, 0);
     });
     Ref<Texture> texture = Texture::onGpu(gpu, name, scale);
     texture->setSource([name] { return loadImage(name); });
@@ -109,7 +123,7 @@ Texture* TextureCache::addImage(const std::string& name) {
     if (Texture* known = textureForKey(name)) return known;
     std::optional<Image> image = loadImage(name);
     if (!image) return nullptr;
-    Ref<Texture> texture = place(*image, name);
+    Ref<Texture> texture = place(std::move(*image), name);
     textures_[name] = texture;
     return texture.get();
 }
@@ -126,30 +140,37 @@ Texture* TextureCache::textureForKey(const std::string& name) const {
 }
 
 void TextureCache::removeUnusedTextures() {
-    std::vector<std::string> dropped;
-    std::erase_if(textures_, [&dropped](const auto& entry) {
-        if (entry.second->referenceCount() > 1) return false;
-        dropped.push_back(entry.first);
-        return true;
-    });
-    for (auto& page : pages_) {
-        std::erase_if(page->entries, [&dropped](const Page::Entry& entry) {
-            return std::find(dropped.begin(), dropped.end(), entry.name) != dropped.end();
-        });
-    }
-    // A page stays while a picture on it is drawn; the newest stays to take more.
-    Page* newest = pages_.empty() ? nullptr : pages_.back().get();
-    std::erase_if(pages_, [newest](const std::unique_ptr<Page>& page) {
-        return page->entries.empty() && page.get() != newest && page->gpu->referenceCount() == 1;
-    });
+    forget([](const Texture& texture) { return texture.referenceCount() == 1; }, false);
 }
 
 void TextureCache::removeTextureForKey(const std::string& name) {
-    textures_.erase(name);
+    forget([&name](const Texture& texture) { return texture.name() == name; }, false);
 }
 
 void TextureCache::removeAllTextures() {
-    textures_.clear();
+    forget([](const Texture&) { return true; }, true);
+    pixelsPerPoint_ = 0;  // read again from the package, which may be another one now
+}
+
+void TextureCache::forget(const std::function<bool(const Texture&)>& which, bool newestPageToo) {
+    // A page refills itself with the pictures of its entries: those of pictures that are gone go too, and a picture
+    // still drawn keeps its entry even when the cache forgets it.
+    std::vector<std::string> gone;
+    std::erase_if(textures_, [&](const auto& entry) {
+        if (!which(*entry.second)) return false;
+        if (entry.second->referenceCount() == 1) gone.push_back(entry.first);
+        return true;
+    });
+    for (auto& page : pages_) {
+        std::erase_if(page->entries, [&gone](const Page::Entry& entry) {
+            return std::find(gone.begin(), gone.end(), entry.name) != gone.end();
+        });
+    }
+    // A page stays while a picture on it is drawn; the newest stays to take more.
+    Page* newest = pages_.empty() || newestPageToo ? nullptr : pages_.back().get();
+    std::erase_if(pages_, [newest](const std::unique_ptr<Page>& page) {
+        return page->entries.empty() && page.get() != newest && page->gpu->referenceCount() == 1;
+    });
 }
 
 void TextureCache::reloadAllTextures() {

@@ -1,6 +1,7 @@
 // Every packaged picture is decoded once and kept by name until purged.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -34,7 +35,9 @@ public:
 private:
     TextureCache() = default;
     struct Page;
-    Ref<Texture> place(const Image& image, const std::string& name);
+    Ref<Texture> place(Image image, const std::string& name);
+    /// Drops the cache's hold on the pictures `which` picks.
+    void forget(const std::function<bool(const Texture&)>& which, bool newestPageToo);
 
     std::map<std::string, Ref<Texture>> textures_;
     std::vector<std::unique_ptr<Page>> pages_;

@@ -33,7 +33,7 @@ std::vector<FcChar32> codepoints(std::string_view utf8) {
 
 /// Every installed scalable font, those of the families asked for first, each with its glyphs.
 const FcFontSet* fontsByPreference(std::string_view family) {
-    // Kept to the very end, as fontconfig keeps its own.
+    // Kept for the life of the process, and reachable to its end.
     static auto& sorted = *new std::map<std::string, FcFontSet*, std::less<>>;
     auto found = sorted.find(family);
     if (found != sorted.end()) return found->second;
@@ -65,7 +65,6 @@ bool covers(FcPattern* font, const std::vector<FcChar32>& text) {
 }
 
 TTF_Font* openFont(const std::string& file, int pixelSize) {
-    // Open to the very end: closing them as the program ends gains nothing.
     static auto& open = *new std::map<std::pair<std::string, int>, TTF_Font*>;
     auto key = std::make_pair(file, pixelSize);
     if (auto found = open.find(key); found != open.end()) return found->second;

@@ -146,7 +146,8 @@ void LayerColor::draw(Renderer& renderer, const AffineTransform& world) {
     Vec2 corners[4] = {world.apply({0, 0}), world.apply({size.width, 0}), world.apply({0, size.height}),
                        world.apply({size.width, size.height})};
     auto premultiply = [this](std::uint8_t c) { return static_cast<std::uint8_t>(c * opacity_ / 255); };
-    renderer.drawColorQuad(blend_, corners, {premultiply(color_.r), premultiply(color_.g), premultiply(color_.b), opacity_});
+    renderer.drawColorQuad(blend_, corners,
+                           {premultiply(color_.r), premultiply(color_.g), premultiply(color_.b), opacity_});
 }
 
 }  // namespace engine

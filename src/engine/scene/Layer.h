@@ -2,8 +2,8 @@
 #pragma once
 
 #include "engine/input/Keypad.h"
-#include "engine/render/Blend.h"
 #include "engine/input/Touch.h"
+#include "engine/render/Blend.h"
 #include "engine/scene/Node.h"
 
 namespace engine {

@@ -299,7 +299,8 @@ int Node::numberOfRunningActions() const {
 // Timers.
 
 void Node::scheduleUpdate() {
-    scheduler().scheduleUpdate(this, [this](float dt) { update(dt); }, !running_);
+    scheduler().scheduleUpdate(
+        this, [this](float dt) { update(dt); }, !running_);
 }
 
 void Node::unscheduleUpdate() {

@@ -131,7 +131,8 @@ public:
     void schedule(void (T::*method)(float), float interval = 0, unsigned repeat = Scheduler::kRepeatForever,
                   float delay = 0) {
         T* self = static_cast<T*>(this);
-        schedule(TimerKey(method), [self, method](float dt) { (self->*method)(dt); }, interval, repeat, delay);
+        schedule(
+            TimerKey(method), [self, method](float dt) { (self->*method)(dt); }, interval, repeat, delay);
     }
     template <class T>
     void scheduleOnce(void (T::*method)(float), float delay) {

@@ -92,7 +92,8 @@ void TransitionFade::visit(Renderer& renderer, const AffineTransform& parent) {
     Vec2 corners[4] = {{0, 0}, {win.width, 0}, {0, win.height}, {win.width, win.height}};
     auto alpha = static_cast<std::uint8_t>(veil_ * 255);
     auto tint = [alpha](std::uint8_t c) { return static_cast<std::uint8_t>(c * alpha / 255); };
-    renderer.drawColorQuad(blend::kNormal, corners, {tint(fadeColor_.r), tint(fadeColor_.g), tint(fadeColor_.b), alpha});
+    renderer.drawColorQuad(blend::kNormal, corners,
+                           {tint(fadeColor_.r), tint(fadeColor_.g), tint(fadeColor_.b), alpha});
 }
 
 }  // namespace engine

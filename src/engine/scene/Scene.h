@@ -13,6 +13,7 @@ public:
 
 class TransitionScene : public Scene {
 public:
+    using Scene::init;
     [[nodiscard]] Scene* getInScene() const { return in_.get(); }
     [[nodiscard]] Scene* getOutScene() const { return out_.get(); }
     /// The director hands over the scene that was running when the transition starts.
@@ -48,6 +49,7 @@ protected:
 class TransitionFade : public TransitionScene {
 public:
     static TransitionFade* create(float duration, Scene* scene, Color3B color = colors::kBlack);
+    using TransitionScene::init;
     bool init(float duration, Scene* scene, Color3B color);
     void visit(Renderer& renderer, const AffineTransform& parent) override;
 

@@ -42,7 +42,8 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
     for (const auto& [name, frame] : frames.items()) {
         Rect rect(static_cast<float>(frame["x"].asInt(0)), static_cast<float>(frame["y"].asInt(0)),
                   static_cast<float>(frame["width"].asInt(0)), static_cast<float>(frame["height"].asInt(0)));
-        frames_[name] = Ref<SpriteFrame>(SpriteFrame::create(texture, Rect(rect.origin / scale, rect.size / scale), name));
+        frames_[name] =
+            Ref<SpriteFrame>(SpriteFrame::create(texture, Rect(rect.origin / scale, rect.size / scale), name));
         names.push_back(name);
     }
     return true;

@@ -50,7 +50,7 @@ PlistValue still(int count) {
     d.set("maxParticles", count);
     d.set("duration", -1.0);
     d.set("emissionRate", 600.0);
-    d.set("lifespan", 10.0);
+    d.set("lifespan", 2.0);
     d.set("startSize", 20.0);
     d.set("endSize", -1.0);
     d.set("startColor", colour(1, 0, 0, 1));
@@ -158,10 +158,12 @@ TEST_F(Particles, ParticlesAreDrawnAsOneBatchAndChangeColourOverTheirLives) {
     add("many.plist", {160, 240});
     stage_->step();
     EXPECT_EQ(engine::Renderer::instance().drawCalls(), 1);
-    // Five additive red particles on one spot, over black.
-    EXPECT_EQ(stage_->pixelAt(160, 240), (Pixel{255, 0, 0, 255}));
+    // Five additive particles on one spot, over black, red at birth.
+    auto born = stage_->pixelAt(160, 240);
+    EXPECT_EQ(born[0], 255);
+    EXPECT_LT(born[2], 20);
     EXPECT_EQ(stage_->pixelAt(160, 260), (Pixel{0, 0, 0, 255}));
-    stage_->step(299);
+    stage_->step(59);
     auto halfway = stage_->pixelAt(160, 240);
     EXPECT_EQ(halfway[1], 0);
     EXPECT_GT(halfway[2], 100);

@@ -121,8 +121,16 @@ TEST_F(Labels, SetStringRedrawsAndTheTextComesBackAfterALostContext) {
     label->setString("Hi there");
     EXPECT_EQ(label->getTexture(), texture);
 
+    // An empty label shows nothing until it has text.
+    Label* empty = Label::create("", "Aria", 20);
+    ASSERT_NE(empty, nullptr);
+    EXPECT_EQ(empty->getContentSize(), Size());
+    empty->setString("Hi");
+    EXPECT_EQ(empty->getContentSize().width, before);
+
     label->setPosition(100, 100);
     scene_->addChild(label);
+    scene_->addChild(empty);
     stage_->step();
     engine::Image shown = stage_->lastFrame();
     loseContext();

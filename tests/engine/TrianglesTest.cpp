@@ -57,6 +57,13 @@ TEST_F(ColouredTriangles, DrawInTheirNodesSpaceBetweenSpritesByZ) {
     shape->setOpacity(128);
     stage_->step();
     EXPECT_EQ(stage_->pixelAt(105, 105), (Pixel{127, 128, 0, 255}));
+
+    // A new context brings new programs; the triangles draw with them.
+    loseContext();
+    engine::ShaderCache::instance().reloadDefaultShaders();
+    stage_->step();
+    EXPECT_EQ(stage_->pixelAt(105, 105), (Pixel{127, 128, 0, 255}));
+    EXPECT_EQ(stage_->pixelAt(118, 118), (Pixel{0, 0, 255, 255}));
 }
 
 TEST_F(ColouredTriangles, LandUprightInARenderTexture) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <stdexcept>
 
 #include "engine/core/Director.h"
@@ -18,17 +19,19 @@
 
 namespace drive {
 
-Stage::Stage(StageOptions options) : options_(std::move(options)), errors_(std::make_shared<std::vector<std::string>>()) {
+Stage::Stage(StageOptions options)
+    : options_(std::move(options)), errors_(std::make_shared<std::vector<std::string>>()) {
     std::string error;
-    window_ = Window::open(options_.width, options_.height, false, error);
+    window_ = Window::open(options_.width, options_.height, options_.visible, error);
     if (!window_) throw std::runtime_error(error);
 
     // A new context: whatever GL objects an earlier stage made are gone.
     engine::gpu::contextLost();
 
     auto errors = errors_;
-    engine::setLogSink([errors](engine::LogLevel level, std::string_view line) {
+    engine::setLogSink([errors, echo = options_.echoLog](engine::LogLevel level, std::string_view line) {
         if (level == engine::LogLevel::Error) errors->emplace_back(line);
+        if (echo) std::cerr << engine::logLevelName(level) << ": " << line << std::endl;
     });
 
     dataDir_ = options_.dataDir;
@@ -37,6 +40,10 @@ Stage::Stage(StageOptions options) : options_(std::move(options)), errors_(std::
         if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
         dataDir_ = pattern;
         ownsDataDir_ = true;
+    } else {
+        std::error_code failed;
+        std::filesystem::create_directories(dataDir_, failed);
+        if (failed) throw std::runtime_error("cannot make the folder " + dataDir_ + ": " + failed.message());
     }
     auto& files = engine::FileUtils::instance();
     files.setResourceRoot(options_.assetsDir.empty() ? BRELO_ASSETS_DIR : options_.assetsDir);
@@ -45,7 +52,8 @@ Stage::Stage(StageOptions options) : options_(std::move(options)), errors_(std::
     auto& director = engine::Director::instance();
     engine::GLView* view = engine::GLView::sharedOpenGLView();
     view->setFrameSize(static_cast<float>(options_.width), static_cast<float>(options_.height));
-    view->setDesignResolutionSize(320, 320.0f * static_cast<float>(options_.height) / static_cast<float>(options_.width),
+    view->setDesignResolutionSize(320,
+                                  320.0f * static_cast<float>(options_.height) / static_cast<float>(options_.width),
                                   engine::ResolutionPolicy::NoBorder);
     director.setOpenGLView(view);
     director.setAnimationInterval(1.0 / 60);

@@ -21,6 +21,10 @@ struct StageOptions {
     /// Empty: a new temporary folder.
     std::string dataDir;
     std::string assetsDir;
+    /// A window on the desktop, for a player, instead of a hidden one.
+    bool visible = false;
+    /// Every log line also goes to standard error, as the driver shows them.
+    bool echoLog = false;
 };
 
 class Stage {

@@ -16,10 +16,17 @@ std::unique_ptr<Window> Window::open(int width, int height, bool visible, std::s
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
+    // The GL libraries stay loaded for the life of the process: unloading them with the last window would take the
+    // driver's own allocations with them, and a leak checker could no longer tell whose they are.
+    static const bool loaded = SDL_GL_LoadLibrary(nullptr) == 0;
+    if (!loaded) {
+        error = std::string("no OpenGL: ") + SDL_GetError();
+        return nullptr;
+    }
     Uint32 flags = SDL_WINDOW_OPENGL | (visible ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN);
     std::unique_ptr<Window> window(new Window());
-    window->window_ = SDL_CreateWindow("Brelo's Pizza Day", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                                       height, flags);
+    window->window_ =
+        SDL_CreateWindow("Brelo's Pizza Day", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!window->window_) {
         error = std::string("no window: ") + SDL_GetError();
         return nullptr;

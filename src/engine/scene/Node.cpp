@@ -357,4 +357,9 @@ void Node::forEachVisible(const std::function<void(Node&, const AffineTransform&
     for (; i < children_.size(); ++i) children_[i]->forEachVisible(visitor, world);
 }
 
+const std::string& Node::describePicture() const {
+    static const std::string none;
+    return none;
+}
+
 }  // namespace engine

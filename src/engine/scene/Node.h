@@ -158,6 +158,9 @@ public:
     /// Calls `visitor` for the node and everything below it that is visible, in drawing order.
     void forEachVisible(const std::function<void(Node&, const AffineTransform&)>& visitor,
                         const AffineTransform& parent = {});
+    /// The packaged path or frame name of the picture that the node shows over its content box, for tools that
+    /// list what is on screen; empty for a node that shows none of its own.
+    [[nodiscard]] virtual const std::string& describePicture() const;
 
 protected:
     void sortChildren() const;

@@ -80,6 +80,7 @@ public:
     [[nodiscard]] BlendFunc getBlendFunc() const { return blend_; }
     /// The packaged path or frame name that the sprite shows now.
     [[nodiscard]] const std::string& getPictureName() const { return picture_; }
+    [[nodiscard]] const std::string& describePicture() const override { return picture_; }
 
     void draw(Renderer& renderer, const AffineTransform& world) override;
     /// The quad's corners in the order bottom left, bottom right, top left, top right, in node space.

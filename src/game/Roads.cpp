@@ -5,6 +5,8 @@
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
+#include "game/map/PLV_SelectLevelScene.h"
+#include "game/tips/PLV_SelectLevelTipScene.h"
 #include "game/title/PLV_StartScene.h"
 #include "kit/QZGameScene.h"
 
@@ -16,6 +18,7 @@ namespace {
 
 constexpr int kLevels = 7;
 constexpr float kFadeSeconds = 0.2f;
+constexpr float kTipCardSeconds = 0.2f;
 
 std::array<SceneFactory, kLevels>& levelFactories() {
     static std::array<SceneFactory, kLevels> factories;
@@ -38,11 +41,12 @@ void toTitle(Arrival arrival) {
 }
 
 void toLevelMap() {
-    logDebug("The level map is not built yet; the scene stays");
+    replaceWith(PLV_SelectLevelScene::scene());
 }
 
 void toTipCard(int level) {
-    logDebug("The tip card of level ", level, " is not built yet; the scene stays");
+    Director::instance().replaceScene(
+        TransitionMoveInB::create(kTipCardSeconds, PLV_SelectLevelTipScene::scene(level)));
 }
 
 void setLevelFactory(int level, SceneFactory factory) {

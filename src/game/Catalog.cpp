@@ -2,6 +2,7 @@
 
 #include "app/services/GameSharedService.h"
 #include "engine/core/Director.h"
+#include "game/display/PLV_DisplayScene.h"
 #include "game/map/PLV_SelectLevelScene.h"
 #include "game/tips/PLV_SelectLevelTipScene.h"
 #include "game/title/PLV_StartScene.h"
@@ -24,6 +25,11 @@ Catalog mainGameCatalog() {
          [](int level) {
              GameSharedService::getGameInstance()->setCharactor(level);
              run(PLV_SelectLevelTipScene::scene(level));
+         }},
+        {"PLV_DisplayScene", true,
+         [](int level) {
+             GameSharedService::getGameInstance()->lastFinishedLevel = level;
+             run(PLV_DisplayScene::scene(nullptr));
          }},
     };
 }

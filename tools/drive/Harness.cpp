@@ -232,14 +232,16 @@ std::string withoutNamespace(const std::string& name) {
 std::string Harness::sceneName() const {
     engine::Scene* scene = engine::Director::instance().getRunningScene();
     if (!scene) return {};
-    // The game builds most scenes as a plain scene holding the scene's own layer above its background: the scene is
-    // known by that layer's class.
+    // A scene of its own class is known by it. The game builds most scenes as a plain scene holding the scene's own
+    // layer above its background: such a scene is known by that layer's class.
+    std::string own = className(*scene);
+    if (own != "engine::Scene") return withoutNamespace(own);
     for (engine::Node* child : scene->getChildren()) {
         std::string name = className(*child);
         if (name.starts_with("engine::") || name.find("BgLayer") != std::string::npos) continue;
         return withoutNamespace(name);
     }
-    return withoutNamespace(className(*scene));
+    return withoutNamespace(own);
 }
 
 std::vector<SpriteInfo> Harness::sprites() const {

@@ -83,6 +83,12 @@ void moveInto(Node* node, Node* parent, int z) {
 
 }  // namespace
 
+const char* ratingBadge(int score) {
+    if (score < kMiddleScore) return "js_51.png";
+    if (score < kTopScore) return "js_52.png";
+    return "js_53.png";
+}
+
 Scene* PLV_DisplayScene::scene(Node* node, RenderTexture* texture, Node* extra) {
     Scene* scene = Scene::create();
     PLV_DisplayScene* display = create();
@@ -174,6 +180,7 @@ void PLV_DisplayScene::addScorePlate() {
     Vec2 centre{designSize_.width / 2, designSize_.height / 2};
     auto add = [&](const char* picture, Vec2 at) {
         Sprite* sprite = Sprite::create(picture);
+        if (!sprite) return sprite;
         sprite->setPosition(at);
         contentNode_->addChild(sprite);
         return sprite;
@@ -187,18 +194,18 @@ void PLV_DisplayScene::addScorePlate() {
     contentNode_->addChild(scorePlate_);
 
     score_ = shared().levelScore;
-    const char* badge = score_ <= kMiddleScore - 1 ? "js_51.png" : score_ <= kTopScore - 1 ? "js_52.png" : "js_53.png";
     Sprite* plate = add("js_mb.png", {centre.x, kPlateY * designSize_.height});
-    Sprite* rating = add(badge, {centre.x, kBadgeY * designSize_.height});
+    Sprite* rating = add(ratingBadge(score_), {centre.x, kBadgeY * designSize_.height});
     if (score_ >= kTopScore) showStarAnimation();
 
     // The plate and its badge become pixels of the picture; the sprites go.
     scorePlate_->begin();
-    scorePlate_->visitInto(*plate);
-    scorePlate_->visitInto(*rating);
+    for (Sprite* sprite : {plate, rating}) {
+        if (!sprite) continue;
+        scorePlate_->visitInto(*sprite);
+        sprite->removeFromParent();
+    }
     scorePlate_->end();
-    plate->removeFromParent();
-    rating->removeFromParent();
 }
 
 void PLV_DisplayScene::addTopMenu() {

@@ -20,6 +20,9 @@ class Sprite;
 }  // namespace engine
 class QZBgLayer;
 
+/// The cutting game's rating badge for `score`: the lowest to 3,999, the middle to 5,999, the top from 6,000.
+[[nodiscard]] const char* ratingBadge(int score);
+
 class PLV_DisplayScene : public QZGameScene {
 public:
     /// The display around a finished level's `node` (taken out of its parent). The render texture and the extra

@@ -244,9 +244,7 @@ TEST_F(LevelMap, OnATallWindowTheMapStretchesAndTheButtonsKeepTheirPlacesOnIt) {
     ASSERT_TRUE(face);
     EXPECT_NEAR(face->center().y, 344 * 568.0f / 480, 0.5f);
     EXPECT_NEAR(face->box.size.height, face->box.size.width, 0.01f) << "round faces on a stretched map";
-    auto car = game_->findSprite("ui_body_1.png");
-    ASSERT_TRUE(car);
-    EXPECT_NEAR(car->box.size.height, 44, 0.01f);
+    EXPECT_NEAR(map()->car()->worldBoundingBox().size.height, 44, 0.01f);
     game_->step(80);
     auto home = game_->findSprite("anniu8.png");
     EXPECT_NEAR(home->box.maxY(), 568, 0.01f) << "pinned to the top";

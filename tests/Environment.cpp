@@ -42,6 +42,6 @@ extern "C" {
 
 /// What the system's libraries keep until the process ends.
 [[gnu::visibility("default")]] const char* __lsan_default_suppressions() {
-    return "leak:_dri.so\nleak:libEGL\nleak:libLLVM\nleak:libfontconfig\nleak:libdbus\n";
+    return "leak:_dri.so\nleak:libEGL\nleak:libLLVM\nleak:libfontconfig\nleak:libdbus\nleak:libjvm.so\nleak:libz.so\n";
 }
 }

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <map>
+#include <utility>
 
 #include "Window.h"
 
@@ -16,57 +17,59 @@ enum Event : jint { None, Down, Move, Up, Cancel, Back, Menu, Tilt, Shake, Hidde
 
 Window* window = nullptr;
 
-/// Small finger ids as a phone gives them, the smallest free one first; the mouse is a finger too.
+/// Small finger ids as a phone gives them, the smallest free one first. The mouse is a finger too.
 class Fingers {
 public:
-    int press(SDL_FingerID finger) {
+    /// Who presses: the mouse (true), or a finger of the touch screen by SDL's id.
+    using Presser = std::pair<bool, SDL_FingerID>;
+
+    int press(Presser presser) {
         int id = 0;
         while (taken(id)) ++id;
-        ids_[finger] = id;
+        ids_[presser] = id;
         return id;
     }
-    /// The id of a finger that is down, or -1.
-    [[nodiscard]] int find(SDL_FingerID finger) const {
-        const auto found = ids_.find(finger);
+    /// The id of one that is down, or -1.
+    [[nodiscard]] int find(Presser presser) const {
+        const auto found = ids_.find(presser);
         return found == ids_.end() ? -1 : found->second;
     }
-    int lift(SDL_FingerID finger) {
-        const int id = find(finger);
-        ids_.erase(finger);
+    int lift(Presser presser) {
+        const int id = find(presser);
+        ids_.erase(presser);
         return id;
     }
 
 private:
     [[nodiscard]] bool taken(int id) const {
-        for (const auto& [finger, used] : ids_) {
+        for (const auto& [presser, used] : ids_) {
             if (used == id) return true;
         }
         return false;
     }
-    std::map<SDL_FingerID, int> ids_;
+    std::map<Presser, int> ids_;
 };
 
 Fingers fingers;
-// The mouse's key among the fingers: SDL's finger ids are its own, and never this.
-constexpr SDL_FingerID kMouse = -1;
+const Fingers::Presser kMouse{true, 0};
 
 struct Fields {
     float values[3] = {};
 };
 
 Event finger(const SDL_TouchFingerEvent& touch, Fields& out) {
-    const SDL_FingerID key = touch.fingerId == kMouse ? kMouse + 1 : touch.fingerId;
+    const Fingers::Presser presser{false, touch.fingerId};
     int id = -1;
     Event event = None;
     switch (touch.type) {
         case SDL_FINGERDOWN:
-            id = fingers.press(key), event = Down;
+            id = fingers.press(presser), event = Down;
             break;
         case SDL_FINGERMOTION:
-            id = fingers.find(key), event = Move;
+            id = fingers.find(presser), event = Move;
             break;
         case SDL_FINGERUP:
-            id = fingers.lift(key), event = Up;
+            id = fingers.lift(presser), event = Up;
             break;
         default:
             break;

@@ -21,12 +21,13 @@ jint JNICALL keepOutput(FILE*, const char* format, va_list arguments) {
 
 }  // namespace
 
-JavaVm::JavaVm(const std::vector<std::string>& jars) {
+JavaVm::JavaVm(const std::vector<std::string>& jars, const std::vector<std::string>& extra) {
     std::string classPath = "-Djava.class.path=";
     for (const auto& jar : jars) classPath += jar + ":";
     std::vector<std::string> lines = {classPath,          std::string("-Djava.library.path=") + BRELO_LIBRARY_DIR,
                                       "-Xcheck:jni",      "-Xrs",
                                       "-XX:+UseSerialGC", "-Xint"};
+    lines.insert(lines.end(), extra.begin(), extra.end());
     std::vector<JavaVMOption> options;
     for (auto& line : lines) options.push_back({line.data(), nullptr});
     options.push_back({const_cast<char*>("vfprintf"), reinterpret_cast<void*>(&keepOutput)});
@@ -65,6 +66,25 @@ void JavaVm::callStatic(const char* className, const char* method, const char* s
     env_->DeleteLocalRef(owner);
 }
 
+jobject JavaVm::callStaticObject(const char* className, const char* method, const char* signature, ...) {
+    jclass owner = env_->FindClass(className);
+    jmethodID id = owner ? env_->GetStaticMethodID(owner, method, signature) : nullptr;
+    jobject result = nullptr;
+    if (id) {
+        va_list arguments;
+        va_start(arguments, signature);
+        result = env_->CallStaticObjectMethodV(owner, id, arguments);
+        va_end(arguments);
+    }
+    if (env_->ExceptionCheck()) {
+        env_->ExceptionDescribe();
+        env_->ExceptionClear();
+        ADD_FAILURE() << method << " threw";
+    }
+    if (owner) env_->DeleteLocalRef(owner);
+    return result;
+}
+
 std::string JavaVm::takeCalls() {
     jclass bridge = env_->FindClass("com/corvex/brelo/template/JXJni");
     if (!bridge) {
@@ -96,6 +116,9 @@ std::string probeJar() {
 }
 std::string fullBridgeJar() {
     return BRELO_FULL_BRIDGE_JAR;
+}
+std::string playerJar() {
+    return BRELO_PLAYER_JAR;
 }
 std::string partialBridgeJar() {
     return BRELO_PARTIAL_BRIDGE_JAR;

@@ -9,8 +9,8 @@
 
 class JavaVm {
 public:
-    /// Classes of the given jars; the game's library on the library path.
-    explicit JavaVm(const std::vector<std::string>& jars);
+    /// Classes of the given jars; the game's library on the library path; further VM options.
+    explicit JavaVm(const std::vector<std::string>& jars, const std::vector<std::string>& options = {});
     ~JavaVm();
     JavaVm(const JavaVm&) = delete;
     JavaVm& operator=(const JavaVm&) = delete;
@@ -21,6 +21,8 @@ public:
     /// What the VM printed: the checks' warnings, stack traces of exceptions described.
     [[nodiscard]] static std::string output();
 
+    /// Calls a static method answering an object; fails the test if it throws.
+    jobject callStaticObject(const char* className, const char* method, const char* signature, ...);
     /// Calls a static method; fails the test if it throws.
     void callStatic(const char* className, const char* method, const char* signature, ...);
     /// The bridge's calls written down so far, one a line; empty without a bridge class.
@@ -36,3 +38,4 @@ std::string glueJar();
 std::string probeJar();
 std::string fullBridgeJar();
 std::string partialBridgeJar();
+std::string playerJar();

@@ -53,7 +53,7 @@ public final class JXJni {
         Thread copy = new Thread(() -> {
             int result = 0;
             try {
-                log("saved " + saveCopy(Paths.get(path)));
+                log("saved " + saveCopy(path));
                 result = 1;
             } catch (IOException | RuntimeException failure) {
                 log("could not save the picture: " + failure.getMessage());
@@ -64,7 +64,9 @@ public final class JXJni {
         copy.start();
     }
 
-    static Path saveCopy(Path picture) throws IOException {
+    /** Copies the picture into the album folder under a name not yet taken there; returns where it went. */
+    static String saveCopy(String path) throws IOException {
+        Path picture = Paths.get(path);
         Path album = picturesFolder().resolve(ALBUM);
         Files.createDirectories(album);
         String name = picture.getFileName().toString();
@@ -74,7 +76,7 @@ public final class JXJni {
         for (int number = 1; ; ++number) {
             Path target = album.resolve(number == 1 ? name : stem + " (" + number + ")" + extension);
             try {
-                return Files.copy(picture, target);
+                return Files.copy(picture, target).toString();
             } catch (FileAlreadyExistsException taken) {
                 if (number >= 10000) throw taken;
             }
@@ -104,13 +106,17 @@ public final class JXJni {
     // Mail through the desktop's own mail program, the picture attached; the file goes as one argument.
     public static void shareByEmailWithFile(String path) {
         try {
-            new ProcessBuilder("xdg-email", "--attach", new File(path).getAbsolutePath())
-                    .redirectOutput(ProcessBuilder.Redirect.DISCARD)
-                    .redirectError(ProcessBuilder.Redirect.INHERIT)
-                    .start();
+            startMail(path);
         } catch (IOException failure) {
             log("could not start the mail program: " + failure.getMessage());
         }
+    }
+
+    static Process startMail(String path) throws IOException {
+        return new ProcessBuilder("xdg-email", "--attach", new File(path).getAbsolutePath())
+                .redirectOutput(ProcessBuilder.Redirect.DISCARD)
+                .redirectError(ProcessBuilder.Redirect.INHERIT)
+                .start();
     }
 
     public static boolean canShare() {

@@ -3,9 +3,13 @@
 #include <SDL.h>
 
 #include <array>
+#include <cstdio>
 #include <map>
+#include <memory>
+#include <string>
 #include <utility>
 
+#include "Question.h"
 #include "Window.h"
 
 namespace play {
@@ -16,6 +20,8 @@ namespace {
 enum Event : jint { None, Down, Move, Up, Cancel, Back, Menu, Tilt, Shake, Hidden, Shown, Quit };
 
 Window* window = nullptr;
+/// The exit question while it is open: one at a time, and the game takes no input meanwhile.
+std::unique_ptr<Question> question;
 
 /// Small finger ids as a phone gives them, the smallest free one first. The mouse is a finger too.
 class Fingers {
@@ -164,10 +170,63 @@ Event translate(const SDL_Event& sdl, Fields& out) {
     }
 }
 
+/// The window an event belongs to, or 0 for one of the whole program.
+Uint32 windowOf(const SDL_Event& sdl) {
+    switch (sdl.type) {
+        case SDL_WINDOWEVENT:
+            return sdl.window.windowID;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            return sdl.key.windowID;
+        case SDL_MOUSEMOTION:
+            return sdl.motion.windowID;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            return sdl.button.windowID;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+            return sdl.tfinger.windowID;
+        default:
+            return 0;
+    }
+}
+
+/// While the question is open it takes the events of both windows: true if it took this one. `quit` asks to end.
+bool answer(const SDL_Event& sdl, bool& quit) {
+    const Uint32 owner = windowOf(sdl);
+    Question::Answer answer = Question::Answer::Open;
+    if (owner == question->windowId()) {
+        answer = question->handle(sdl);
+    } else if (sdl.type == SDL_WINDOWEVENT && sdl.window.event == SDL_WINDOWEVENT_CLOSE) {
+        quit = true;
+    } else if (sdl.type == SDL_KEYDOWN && sdl.key.keysym.scancode == SDL_SCANCODE_ESCAPE) {
+        answer = Question::Answer::No;
+    } else if (owner == 0 || sdl.type == SDL_WINDOWEVENT) {
+        return false;
+    }
+    if (answer != Question::Answer::Open) {
+        question.reset();
+        // Without a window manager nobody else hands the keys back.
+        SDL_RaiseWindow(window->sdlWindow());
+        SDL_SetWindowInputFocus(window->sdlWindow());
+    }
+    quit = quit || answer == Question::Answer::Yes;
+    return true;
+}
+
 jint JNICALL nextEvent(JNIEnv* env, jclass, jfloatArray fields, jboolean wait) {
     SDL_Event sdl;
     // Waiting in the background, a tenth of a second at a time: the loop sees a quit from elsewhere soon enough.
     while (wait ? SDL_WaitEventTimeout(&sdl, 100) : SDL_PollEvent(&sdl)) {
+        bool quit = false;
+        if (question && answer(sdl, quit)) {
+            if (quit) return Quit;
+            continue;
+        }
+        // What is left of a closed question's window is no news for the game.
+        if (const Uint32 owner = windowOf(sdl); owner != 0 && owner != SDL_GetWindowID(window->sdlWindow())) continue;
+        if (sdl.type == SDL_WINDOWEVENT && sdl.window.event == SDL_WINDOWEVENT_CLOSE) return Quit;
         Fields out;
         if (const Event event = translate(sdl, out); event != None) {
             env->SetFloatArrayRegion(fields, 0, 3, out.values);
@@ -178,6 +237,7 @@ jint JNICALL nextEvent(JNIEnv* env, jclass, jfloatArray fields, jboolean wait) {
 }
 
 void JNICALL present(JNIEnv*, jclass) {
+    if (question) question->draw();
     window->present();
 }
 
@@ -185,20 +245,14 @@ jdouble JNICALL clock(JNIEnv*, jclass) {
     return static_cast<double>(SDL_GetTicks64()) / 1000.0;
 }
 
-jboolean JNICALL askToLeave(JNIEnv*, jclass) {
-    const SDL_MessageBoxButtonData buttons[] = {
-        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "No"},
-        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Yes"},
-    };
-    const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION,
-                                 window->sdlWindow(),
-                                 "Brelo's Pizza Day",
-                                 "Do you want to leave the game?",
-                                 SDL_arraysize(buttons),
-                                 buttons,
-                                 nullptr};
-    int chosen = 0;
-    return SDL_ShowMessageBox(&box, &chosen) == 0 && chosen == 1 ? JNI_TRUE : JNI_FALSE;
+void JNICALL askToLeave(JNIEnv*, jclass) {
+    if (question) {
+        question->raise();
+        return;
+    }
+    std::string error;
+    question = Question::open(window->sdlWindow(), error);
+    if (!question) std::fprintf(stderr, "play: the question cannot be shown: %s\n", error.c_str());
 }
 
 void JNICALL setBusy(JNIEnv*, jclass, jboolean busy) {
@@ -208,6 +262,10 @@ void JNICALL setBusy(JNIEnv*, jclass, jboolean busy) {
 }
 
 }  // namespace
+
+void closeDesktop() {
+    question.reset();
+}
 
 bool registerDesktop(JNIEnv* env, Window& target) {
     window = &target;
@@ -221,7 +279,7 @@ bool registerDesktop(JNIEnv* env, Window& target) {
         {const_cast<char*>("nextEvent"), const_cast<char*>("([FZ)I"), reinterpret_cast<void*>(&nextEvent)},
         {const_cast<char*>("present"), const_cast<char*>("()V"), reinterpret_cast<void*>(&present)},
         {const_cast<char*>("clock"), const_cast<char*>("()D"), reinterpret_cast<void*>(&clock)},
-        {const_cast<char*>("askToLeave"), const_cast<char*>("()Z"), reinterpret_cast<void*>(&askToLeave)},
+        {const_cast<char*>("askToLeave"), const_cast<char*>("()V"), reinterpret_cast<void*>(&askToLeave)},
         {const_cast<char*>("setBusy"), const_cast<char*>("(Z)V"), reinterpret_cast<void*>(&setBusy)},
     }};
     const bool registered = env->RegisterNatives(desktop, methods.data(), methods.size()) == JNI_OK;

@@ -11,5 +11,7 @@ class Window;
 /// Registers the natives for `window`, which must outlive the VM's use of them. False with a pending exception
 /// cleared if the class is missing.
 [[nodiscard]] bool registerDesktop(JNIEnv* env, Window& window);
+/// Closes what the natives opened, before the window goes.
+void closeDesktop();
 
 }  // namespace play

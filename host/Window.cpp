@@ -90,6 +90,8 @@ std::unique_ptr<Window> Window::open(int width, int height, std::string& error) 
 
 void Window::present() {
     SDL_GL_SwapWindow(window_);
+    // The game draws into this context alone; whatever else drew meanwhile must not keep another current.
+    if (SDL_GL_GetCurrentContext() != context_) SDL_GL_MakeCurrent(window_, context_);
     const std::uint64_t time = now();
     if (vsync_) {
         // The swap waited for the screen; the clock only keeps a swap that does not wait from racing, and wakes

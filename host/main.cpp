@@ -82,6 +82,7 @@ int main(int argc, char** argv) {
     if (!env) return fail("the Java VM does not start");
     const bool played = runGame(env, *window, dataDir);
     vm->DestroyJavaVM();
+    play::closeDesktop();
     window.reset();
     SDL_Quit();
     return played ? 0 : fail("the game stopped on an error");

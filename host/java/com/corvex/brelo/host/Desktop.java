@@ -29,8 +29,8 @@ public final class Desktop {
     /** Seconds since the player started. */
     static native double clock();
 
-    /** The exit question, a yes/no box; true for yes. Blocks its calling thread only. */
-    public static native boolean askToLeave();
+    /** Opens the exit question, a yes/no box over the game, unless it is open; a yes ends the game. */
+    public static native void askToLeave();
 
     /** The busy cursor over the window. */
     public static native void setBusy(boolean busy);

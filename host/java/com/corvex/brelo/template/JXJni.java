@@ -1,14 +1,12 @@
 package com.corvex.brelo.template;
 
 import com.corvex.brelo.host.Desktop;
-import com.corvex.brelo.host.Player;
 import java.io.File;
 import java.io.IOException;
 import java.nio.file.FileAlreadyExistsException;
 import java.nio.file.Files;
 import java.nio.file.Path;
 import java.nio.file.Paths;
-import java.util.concurrent.atomic.AtomicBoolean;
 import java.util.regex.Matcher;
 import java.util.regex.Pattern;
 
@@ -18,7 +16,6 @@ import java.util.regex.Pattern;
  */
 public final class JXJni {
     private static final String ALBUM = "Brelo's Pizza Day";
-    private static final AtomicBoolean asking = new AtomicBoolean();
 
     private JXJni() {}
 
@@ -28,16 +25,7 @@ public final class JXJni {
 
     // The exit question, one at a time; the game keeps running behind it.
     public static void showExitConfirmDlg() {
-        if (!asking.compareAndSet(false, true)) return;
-        Thread question = new Thread(() -> {
-            try {
-                if (Desktop.askToLeave()) Player.quit();
-            } finally {
-                asking.set(false);
-            }
-        }, "exit question");
-        question.setDaemon(true);
-        question.start();
+        Desktop.askToLeave();
     }
 
     public static void showLoadingIndicator() {

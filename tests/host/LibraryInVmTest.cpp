@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
+#include <set>
 
 #include "JavaVm.h"
 #include "app/launch/Catalog.h"
@@ -73,6 +75,28 @@ protected:
     std::unique_ptr<drive::Window> window;
     std::unique_ptr<JavaVm> java;
 };
+
+TEST(Library, ExportsItsJniEntriesAndNothingElse) {
+    const std::string command = std::string("nm -D --defined-only ") + BRELO_LIBRARY_DIR + "/libgame.so";
+    std::unique_ptr<FILE, int (*)(FILE*)> listing(popen(command.c_str(), "r"), pclose);
+    ASSERT_TRUE(listing);
+    std::set<std::string> exported;
+    char line[512];
+    while (std::fgets(line, sizeof line, listing.get())) {
+        std::string name(line);
+        name = name.substr(name.rfind(' ') + 1);
+        name.pop_back();
+        exported.insert(name);
+    }
+    const std::string view = "Java_com_corvex_brelo_engine_EngineView_native";
+    std::set<std::string> expected = {"JNI_OnLoad", "Java_com_corvex_brelo_template_PubShareService_changeTotalMoney",
+                                      "Java_com_corvex_brelo_template_PubShareService_pictureDidSave"};
+    for (const char* entry : {"SetPaths", "SetLanguage", "Init", "Render", "TouchBegan", "TouchMoved", "TouchEnded",
+                              "TouchCancelled", "KeyBack", "KeyMenu", "Accelerated", "Pause", "Resume"}) {
+        expected.insert(view + entry);
+    }
+    EXPECT_EQ(exported, expected);
+}
 
 TEST_F(LibraryInVm, LaunchesAndPlaysUnderAFullHost) {
     launch(fullBridgeJar());

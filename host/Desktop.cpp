@@ -86,27 +86,30 @@ Event finger(const SDL_TouchFingerEvent& touch, Fields& out) {
     return event;
 }
 
+/// The mouse is a finger while its left button is down.
 Event mouse(const SDL_Event& sdl, Fields& out) {
-    const bool pressed = (SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) != 0;
-    int id = -1;
+    int id = -1, x = 0, y = 0;
     Event event = None;
-    float x = 0, y = 0;
     if (sdl.type == SDL_MOUSEMOTION) {
+        const bool pressed = (sdl.motion.state & SDL_BUTTON_LMASK) != 0;
         if (sdl.motion.which == SDL_TOUCH_MOUSEID || !pressed) return None;
-        id = fingers.find(kMouse), event = Move, x = static_cast<float>(sdl.motion.x),
-        y = static_cast<float>(sdl.motion.y);
+        id = fingers.find(kMouse);
+        event = Move;
+        x = sdl.motion.x;
+        y = sdl.motion.y;
     } else {
         const auto& button = sdl.button;
         if (button.which == SDL_TOUCH_MOUSEID || button.button != SDL_BUTTON_LEFT) return None;
-        x = static_cast<float>(button.x), y = static_cast<float>(button.y);
-        if (sdl.type == SDL_MOUSEBUTTONDOWN) {
-            id = fingers.find(kMouse) < 0 ? fingers.press(kMouse) : -1, event = Down;
-        } else {
-            id = fingers.lift(kMouse), event = Up;
-        }
+        const bool down = sdl.type == SDL_MOUSEBUTTONDOWN;
+        if (down && fingers.find(kMouse) >= 0) return None;
+        id = down ? fingers.press(kMouse) : fingers.lift(kMouse);
+        event = down ? Down : Up;
+        x = button.x;
+        y = button.y;
     }
     if (id < 0) return None;
-    out = {{static_cast<float>(id), x * window->pixelScale(), y * window->pixelScale()}};
+    out = {{static_cast<float>(id), static_cast<float>(x) * window->pixelScale(),
+            static_cast<float>(y) * window->pixelScale()}};
     return event;
 }
 

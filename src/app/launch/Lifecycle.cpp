@@ -10,6 +10,7 @@
 #include "engine/core/Notifications.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Shaders.h"
+#include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
 
 namespace brelo {
@@ -31,6 +32,8 @@ void surfaceCreated(int width, int height) {
 }
 
 void restoreAfterLostContext() {
+    // Everything made in the old context is gone with it: nothing may delete its names in the new one.
+    engine::gpu::contextLost();
     engine::Renderer::instance().invalidateStateCache();
     engine::ShaderCache::instance().reloadDefaultShaders();
     engine::TextureCache::instance().reloadAllTextures();

@@ -94,7 +94,7 @@ area.picture(D + "fire_1.png", FIRE_W, FIRE_H, flames(1))
 area.picture(D + "fire_2.png", FIRE_W, FIRE_H, flames(2))
 
 # The toss: (lift, tilt in degrees, clockwise lifts the handle) frame by frame; frame 1 rests.
-TOSS = [(0, 0), (-2, 6), (4, -6), (8, -12), (6, -7), (1, 4), (0, 1)]
+TOSS = [(0, 0), (-2, 6), (4, -6), (8, -12), (6, -7), (1, 4), (-1, 3)]
 
 
 def pan(frame):
@@ -155,7 +155,7 @@ def steak(squash=1.0, side=1):
 
 def meat_frame(kind, k):
     """Frame k (1..13) of a move: kind 1 turns over in place, 2 rolls clockwise to the right, 3 counter-clockwise."""
-    t = (k - 1) / 12
+    t = (k - 1) / 13  # the last frame stops short of a whole turn: the resting picture follows it
 
     def draw(c):
         if kind == 1:
@@ -189,7 +189,8 @@ def up_symbol(cx, cy, s, colour=P.WHITE):
 area.picture(D + "up_1.png", 72, 72, lambda c: c.add(kit.round_button(36, 36, 30, P.ORANGE, up_symbol)))
 area.picture(D + "up_2.png", 72, 72, lambda c: c.add(kit.round_button(36, 36, 30, P.ORANGE, up_symbol, pressed=True)))
 area.picture(D + "zi_10.png", 80, 44, arcade.score_word("+10", 80, 44, P.YELLOW))
-area.picture(D + "cool.png", 130, 56, arcade.score_word("Cool!", 130, 56, P.BLUE))
+# The praise sprite shows either word, so both share one size.
+area.picture(D + "cool.png", 190, 56, arcade.score_word("Cool!", 190, 56, P.BLUE))
 area.picture(D + "Perfect.png", 190, 56, arcade.score_word("Perfect!", 190, 56, P.PINK))
 
 

@@ -2,6 +2,8 @@
 // pixels a point.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "StageFixture.h"
 #include "engine/scene/Label.h"
 
@@ -46,8 +48,12 @@ TEST_F(Labels, AreSizedByTheirTextInPointsAndDrawnInTheirColour) {
     EXPECT_EQ(size.height, shortText->getContentSize().height);
     EXPECT_GT(size.height, 18);
     EXPECT_LT(size.height, 40);
-    // Two pixels a point.
+    // Two pixels a point, and whole points, so that a centred label stands on whole pixels.
     EXPECT_EQ(longText->getTexture()->pixelsWide(), static_cast<int>(size.width * 2));
+    for (Label* label : {shortText, longText}) {
+        EXPECT_EQ(label->getContentSize().width, std::floor(label->getContentSize().width));
+        EXPECT_EQ(label->getContentSize().height, std::floor(label->getContentSize().height));
+    }
 
     longText->setColor({255, 0, 0});
     longText->setPosition(160, 240);
@@ -115,8 +121,16 @@ TEST_F(Labels, SetStringRedrawsAndTheTextComesBackAfterALostContext) {
     label->setString("Hi there");
     EXPECT_EQ(label->getTexture(), texture);
 
+    // An empty label shows nothing until it has text.
+    Label* empty = Label::create("", "Aria", 20);
+    ASSERT_NE(empty, nullptr);
+    EXPECT_EQ(empty->getContentSize(), Size());
+    empty->setString("Hi");
+    EXPECT_EQ(empty->getContentSize().width, before);
+
     label->setPosition(100, 100);
     scene_->addChild(label);
+    scene_->addChild(empty);
     stage_->step();
     engine::Image shown = stage_->lastFrame();
     loseContext();

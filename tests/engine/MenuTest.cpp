@@ -28,25 +28,6 @@ public:
     int touched = 0;
 };
 
-/// A single-touch listener that takes every touch.
-class Shield : public engine::Layer {
-public:
-    static Shield* create(int priority) { return engine::createNode<Shield>(priority); }
-    using Layer::init;
-    bool init(int priority) {
-        if (!Layer::init()) return false;
-        setTouchMode(engine::TouchMode::OneByOne);
-        setTouchPriority(priority);
-        setTouchEnabled(true);
-        return true;
-    }
-    bool touchBegan(engine::Touch*) override {
-        ++touched;
-        return true;
-    }
-    int touched = 0;
-};
-
 class MenuTest : public WidgetStage {
 protected:
     void SetUp() override {
@@ -282,6 +263,29 @@ TEST_F(MenuTest, ItemsShowThePictureOfTheirState) {
     stage_->step();
     EXPECT_EQ(pixel(160, 300), kBlue);
     EXPECT_EQ(three->getNormalImage()->getParent(), three);
+}
+
+TEST_F(MenuTest, OnePictureMayServeSeveralStates) {
+    auto* shared = engine::Sprite::create("red.png");
+    auto* item = engine::MenuItemSprite::create(shared, shared, shared);
+    auto* menu = Menu::createWithItem(item);
+    menu->setPosition(100, 100);
+    scene_->addChild(menu);
+    item->setNormalImage(engine::Sprite::create("blue.png"));
+    item->setDisabledImage(nullptr);
+    stage_->step(2);
+    EXPECT_EQ(pixel(100, 100), kBlue);
+    EXPECT_EQ(item->getSelectedImage(), shared);
+    EXPECT_EQ(shared->getParent(), item);
+    stage_->down(1, 100, 100);
+    stage_->step();
+    EXPECT_EQ(pixel(100, 100), kRed);
+    item->setSelectedImage(nullptr);
+    stage_->step();
+    EXPECT_EQ(pixel(100, 100), kBlue);
+    EXPECT_EQ(item->getChildrenCount(), 1);
+    stage_->up(1, 100, 100);
+    stage_->step();
 }
 
 TEST_F(MenuTest, OpacityAndColourReachTheItemsPictures) {

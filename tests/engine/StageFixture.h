@@ -34,6 +34,8 @@ protected:
         stage_ = std::make_unique<drive::Stage>(drive::StageOptions{640, 960, {}, assets_.path()});
         scene_ = engine::Scene::create();
         engine::Director::instance().runWithScene(scene_);
+        // The scene runs from the next frame on.
+        stage_->step();
     }
     void TearDown() override {
         for (const std::string& error : stage_->takeErrors()) ADD_FAILURE() << "unexpected error: " << error;

@@ -17,6 +17,7 @@
 #include "engine/core/Image.h"
 #include "engine/core/Plist.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 
 using Rgba = std::array<int, 4>;
@@ -26,6 +27,25 @@ inline constexpr Rgba kGreen{0, 255, 0, 255};
 inline constexpr Rgba kBlue{0, 0, 255, 255};
 inline constexpr Rgba kWhite{255, 255, 255, 255};
 inline constexpr Rgba kBlack{0, 0, 0, 255};
+
+/// A single-touch listener that takes, and swallows, every touch at its priority.
+class Shield : public engine::Layer {
+public:
+    static Shield* create(int priority) { return engine::createNode<Shield>(priority); }
+    using Layer::init;
+    bool init(int priority) {
+        if (!Layer::init()) return false;
+        setTouchMode(engine::TouchMode::OneByOne);
+        setTouchPriority(priority);
+        setTouchEnabled(true);
+        return true;
+    }
+    bool touchBegan(engine::Touch*) override {
+        ++touched;
+        return true;
+    }
+    int touched = 0;
+};
 
 class WidgetStage : public testing::Test {
 protected:

@@ -1,23 +1,11 @@
-// Every scene of the game by its class name, so that the driver and the tests can start any of them as it stands
-// in play: on the stack above the scenes that lead to it, so that leaving it works.
+// Every scene of the game by its class name: the main game's, the mini-games' and the drawing module's.
 #pragma once
 
-#include <functional>
-#include <string>
-#include <vector>
+#include "kit/SceneCatalog.h"
 
 namespace brelo {
 
-struct CatalogEntry {
-    /// The class name without namespace, e.g. "PLV_ClearAwayScene".
-    std::string name;
-    /// Whether the name takes a number after a colon, as "PLV_DisplayScene:3".
-    bool takesNumber = false;
-    /// Puts the scene on the director's stack (run, replace or push) as play would.
-    std::function<void(int number)> start;
-};
-
-[[nodiscard]] const std::vector<CatalogEntry>& sceneCatalog();
+[[nodiscard]] const Catalog& sceneCatalog();
 
 /// Starts the game as the host does after the first GL surface: the application launches and runs the title.
 void launchGame(int widthInPixels, int heightInPixels);

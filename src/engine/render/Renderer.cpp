@@ -1,6 +1,8 @@
 #include "engine/render/Renderer.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "engine/core/Log.h"
 #include "engine/render/GL.h"
@@ -122,6 +124,7 @@ void Renderer::applyTarget(const Target& target) {
         }
     }
     boundProgram_ = ~0u;
+    applyClip(target);
 }
 
 void Renderer::setState(GpuTexture* texture, BlendFunc blend) {
@@ -249,6 +252,45 @@ Image Renderer::readPixels() {
         }
     }
     return image;
+}
+
+void Renderer::applyClip(const Target& target) {
+    if (target.clips.empty()) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    const Rect& clip = target.clips.back();
+    float sx = target.pixels.width / target.view.size.width, sy = target.pixels.height / target.view.size.height;
+    // A target drawn top row first has its first pixel row at the top of its view.
+    float bottom = target.flipped ? target.view.maxY() - clip.maxY() : clip.minY() - target.view.origin.y;
+    auto x0 = static_cast<GLint>(std::lround((clip.minX() - target.view.origin.x) * sx));
+    auto x1 = static_cast<GLint>(std::lround((clip.maxX() - target.view.origin.x) * sx));
+    auto y0 = static_cast<GLint>(std::lround(bottom * sy));
+    auto y1 = static_cast<GLint>(std::lround((bottom + clip.size.height) * sy));
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
+}
+
+void Renderer::pushClip(const Rect& rect) {
+    if (targets_.empty()) return;
+    flush();
+    Target& target = targets_.back();
+    Rect clip = rect;
+    if (!target.clips.empty()) {
+        const Rect& outer = target.clips.back();
+        float x0 = std::max(clip.minX(), outer.minX()), y0 = std::max(clip.minY(), outer.minY());
+        float x1 = std::min(clip.maxX(), outer.maxX()), y1 = std::min(clip.maxY(), outer.maxY());
+        clip = Rect(x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0));
+    }
+    target.clips.push_back(clip);
+    applyClip(target);
+}
+
+void Renderer::popClip() {
+    if (targets_.empty() || targets_.back().clips.empty()) return;
+    flush();
+    targets_.back().clips.pop_back();
+    applyClip(targets_.back());
 }
 
 }  // namespace engine

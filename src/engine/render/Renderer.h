@@ -48,6 +48,11 @@ public:
     /// Reads the current target's pixels, top row first, premultiplied.
     [[nodiscard]] Image readPixels();
 
+    /// Keeps drawing inside `rect`, in points of the current target, and inside the clips pushed before it, until
+    /// popClip. A new target starts unclipped.
+    void pushClip(const Rect& rect);
+    void popClip();
+
     [[nodiscard]] int drawCalls() const { return drawCalls_; }
     /// GL state that the renderer assumes is forgotten, as after a lost context.
     void invalidateStateCache();
@@ -61,9 +66,11 @@ private:
         Size pixels;
         Rect view;
         bool flipped;
+        std::vector<Rect> clips = {};
     };
     void ensureContext();
     void applyTarget(const Target& target);
+    static void applyClip(const Target& target);
     void setState(GpuTexture* texture, BlendFunc blend);
 
     std::vector<TexturedVertex> vertices_;

@@ -98,9 +98,12 @@ bool Label::redraw() {
     if (!text) return false;
     fontFile_ = file;
 
-    int width = dimensions_.width > 0 ? static_cast<int>(std::ceil(dimensions_.width * pixelsPerPoint)) : text->width;
-    int height =
-        dimensions_.height > 0 ? static_cast<int>(std::ceil(dimensions_.height * pixelsPerPoint)) : text->height;
+    // A box takes the size asked for. Text alone gets even sides, which keep a centred label on whole pixels so that
+    // its letters stay sharp.
+    auto side = [pixelsPerPoint](float points, int text) {
+        return points > 0 ? static_cast<int>(std::ceil(points * pixelsPerPoint)) : text + text % 2;
+    };
+    int width = side(dimensions_.width, text->width), height = side(dimensions_.height, text->height);
     if (width == 0 || height == 0) {
         setTexture(nullptr);
         setTextureRect(Rect(0, 0, dimensions_.width, dimensions_.height));

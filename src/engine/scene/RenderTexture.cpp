@@ -59,6 +59,8 @@ bool RenderTexture::init(int width, int height) {
 }
 
 RenderTexture::~RenderTexture() {
+    // The renderer must not go on drawing into a texture that is gone.
+    end();
     liveTextures().erase(this);
 }
 

@@ -9,8 +9,11 @@ Triangles* Triangles::create() {
 }
 
 bool Triangles::init() {
-    program_ = ShaderCache::instance().programForKey(shaders::kPositionColor);
     return true;
+}
+
+ShaderProgram* Triangles::getShaderProgram() const {
+    return program_ ? program_.get() : ShaderCache::instance().programForKey(shaders::kPositionColor);
 }
 
 void Triangles::setTriangles(std::span<const ColoredVertex> vertices) {

@@ -6,11 +6,10 @@
 
 #include "engine/render/Blend.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Shaders.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
-
-class ShaderProgram;
 
 class Triangles : public Node {
 public:
@@ -23,9 +22,9 @@ public:
     [[nodiscard]] const std::vector<ColoredVertex>& getTriangles() const { return vertices_; }
     void setBlendFunc(BlendFunc blend) { blend_ = blend; }
     [[nodiscard]] BlendFunc getBlendFunc() const { return blend_; }
-    /// The position-colour program by default.
+    /// Null, the default, draws with the engine's position-colour program, whichever it is after a lost context.
     void setShaderProgram(ShaderProgram* program) { program_ = program; }
-    [[nodiscard]] ShaderProgram* getShaderProgram() const { return program_.get(); }
+    [[nodiscard]] ShaderProgram* getShaderProgram() const;
 
     /// The node's opacity scales every corner's colour.
     void draw(Renderer& renderer, const AffineTransform& world) override;

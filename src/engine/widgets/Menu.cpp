@@ -55,8 +55,10 @@ bool MenuItemSprite::init(Node* normal, Node* selected, Node* disabled, Callback
 
 void MenuItemSprite::replace(Node*& slot, Node* image) {
     if (image == slot) return;
-    if (slot) removeChild(slot, true);
+    Node* old = slot;
     slot = image;
+    // One picture may serve several states.
+    if (old && old != normal_ && old != selected_ && old != disabled_) removeChild(old, true);
     if (image) {
         image->setAnchorPoint({0, 0});
         image->setPosition(0, 0);
@@ -270,6 +272,10 @@ void Menu::touchEnded(Touch* touch) {
     Ref<MenuItem> pressed = selectedItem_;
     forgetTouch();
     if (pressed) pressed->activate();
+}
+
+void Menu::abandonTouch(const Touch* touch) {
+    if (touch == tracking_) forgetTouch();
 }
 
 void Menu::touchCancelled(Touch* touch) {

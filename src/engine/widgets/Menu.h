@@ -107,6 +107,8 @@ public:
     /// The item under the finger, if a touch is being followed.
     [[nodiscard]] MenuItem* getSelectedItem() const { return selectedItem_.get(); }
     [[nodiscard]] bool isTrackingTouch() const { return tracking_ != nullptr; }
+    /// Stops following `touch`, if it is the one followed, without pressing anything.
+    void abandonTouch(const Touch* touch);
 
     /// Stacks the children from the top down, the column centred on the menu's position.
     void alignItemsVertically() { alignItemsVerticallyWithPadding(kDefaultPadding); }

@@ -1,0 +1,9 @@
+#include "draw/Catalog.h"
+
+namespace brelo {
+
+Catalog drawingCatalog() {
+    return {};
+}
+
+}  // namespace brelo

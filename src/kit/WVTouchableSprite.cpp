@@ -1,0 +1,101 @@
+#include "kit/WVTouchableSprite.h"
+
+#include <algorithm>
+
+#include "engine/core/Director.h"
+#include "kit/SpriteFactory.h"
+
+namespace {
+
+engine::TouchDispatcher& dispatcher() {
+    return engine::Director::instance().getTouchDispatcher();
+}
+
+}  // namespace
+
+WVTouchableSprite* WVTouchableSprite::spriteWithFileName(const std::string& file) {
+    return kit::spriteWithFile<WVTouchableSprite>(file);
+}
+
+void WVTouchableSprite::initSprite() {
+    delegate_ = nullptr;
+    lastPoint_ = {};
+    customRect_ = {};
+    usesCustomRect_ = false;
+    dragging_ = false;
+    touchEnabled_ = true;
+    dragTouchId_ = -1;
+}
+
+void WVTouchableSprite::setTouchEnabled(bool enabled) {
+    if (enabled == touchEnabled_) return;
+    touchEnabled_ = enabled;
+    if (!enabled) {
+        // Silently: the level switches a tool off when it has done its job, and counts that as the end.
+        dragging_ = false;
+        dragTouchId_ = -1;
+    }
+}
+
+void WVTouchableSprite::setRect(const engine::Rect& rect) {
+    customRect_ = rect;
+    usesCustomRect_ = true;
+}
+
+engine::Rect WVTouchableSprite::getRect() const {
+    if (usesCustomRect_) return customRect_;
+    engine::Size size = getContentSize();
+    float w = std::max(size.width, kMinimumHitSide), h = std::max(size.height, kMinimumHitSide);
+    return {-(w - size.width) / 2, -(h - size.height) / 2, w, h};
+}
+
+engine::Vec2 WVTouchableSprite::getPointInParentNode(const engine::Touch* touch, const engine::Node* node) {
+    return node->convertTouchToNodeSpace(touch);
+}
+
+bool WVTouchableSprite::isDragTouch(const engine::Touch* touch) const {
+    return touchEnabled_ && dragging_ && touch->getID() == dragTouchId_;
+}
+
+bool WVTouchableSprite::touchBegan(engine::Touch* touch) {
+    if (!touchEnabled_ || !delegate_ || dragging_ || !isVisibleOnStage()) return false;
+    if (!getRect().containsPoint(convertTouchToNodeSpace(touch))) return false;
+    dragging_ = true;
+    dragTouchId_ = touch->getID();
+    lastPoint_ = getPointInParentNode(touch, getParent());
+    delegate_->didStartMovingSprite(this);
+    return true;
+}
+
+void WVTouchableSprite::touchMoved(engine::Touch* touch) {
+    if (!isDragTouch(touch)) return;
+    engine::Vec2 point = getPointInParentNode(touch, getParent());
+    setPosition(getPosition() + (point - lastPoint_));
+    lastPoint_ = point;
+    delegate_->didMoveSprite(this);
+}
+
+void WVTouchableSprite::touchEnded(engine::Touch* touch) {
+    if (isDragTouch(touch)) endDrag();
+}
+
+void WVTouchableSprite::touchCancelled(engine::Touch* touch) {
+    if (isDragTouch(touch)) endDrag();
+}
+
+void WVTouchableSprite::endDrag() {
+    dragging_ = false;
+    dragTouchId_ = -1;
+    if (delegate_) delegate_->didEndMovingSprite(this);
+}
+
+void WVTouchableSprite::onEnter() {
+    Sprite::onEnter();
+    dispatcher().addTargetedDelegate(this, kTouchPriority, true);
+}
+
+void WVTouchableSprite::onExit() {
+    dispatcher().removeDelegate(static_cast<engine::TargetedTouchDelegate*>(this));
+    if (touchEnabled_ && dragging_) endDrag();
+    Sprite::onExit();
+}

@@ -1,0 +1,9 @@
+#include "minigames/Catalog.h"
+
+namespace brelo {
+
+Catalog miniGamesCatalog() {
+    return {};
+}
+
+}  // namespace brelo

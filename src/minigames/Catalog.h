@@ -1,0 +1,10 @@
+// The mini-games' scenes, each started as it stands in play.
+#pragma once
+
+#include "kit/SceneCatalog.h"
+
+namespace brelo {
+
+[[nodiscard]] Catalog miniGamesCatalog();
+
+}  // namespace brelo

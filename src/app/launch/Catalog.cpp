@@ -1,16 +1,32 @@
 #include "app/launch/Catalog.h"
 
-#include "engine/core/Log.h"
+#include "app/launch/Scenes.h"
+#include "engine/core/Director.h"
+#include "engine/scene/Scene.h"
+
+#if __has_include("game/title/PLV_StartScene.h")
+#include "game/title/PLV_StartScene.h"
+#define BRELO_HAS_TITLE 1
+#endif
 
 namespace brelo {
 
-const std::vector<CatalogEntry>& sceneCatalog() {
-    static const std::vector<CatalogEntry> entries;
-    return entries;
+engine::Scene* titleScene() {
+#ifdef BRELO_HAS_TITLE
+    return PLV_StartScene::scene();
+#else
+    // Until the title is written the game opens on an empty stage.
+    return engine::Scene::create();
+#endif
 }
 
-void launchGame(int, int) {
-    engine::logError("The game has no first scene yet");
+const std::vector<CatalogEntry>& sceneCatalog() {
+    static const std::vector<CatalogEntry> entries = {
+#ifdef BRELO_HAS_TITLE
+        {"PLV_StartScene", false, [](int) { engine::Director::instance().runWithScene(PLV_StartScene::scene()); }},
+#endif
+    };
+    return entries;
 }
 
 }  // namespace brelo

@@ -1,0 +1,56 @@
+#include "app/launch/Lifecycle.h"
+
+#include <memory>
+
+#include "app/launch/Catalog.h"
+#include "app/launch/GameApplication.h"
+#include "app/services/JXSharers.h"
+#include "engine/core/Director.h"
+#include "engine/core/MainQueue.h"
+#include "engine/core/Notifications.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Shaders.h"
+#include "engine/render/Texture.h"
+#include "engine/render/TextureCache.h"
+
+namespace brelo {
+
+void launchGame(int widthInPixels, int heightInPixels) {
+    engine::GLView::sharedOpenGLView()->setFrameSize(static_cast<float>(widthInPixels),
+                                                     static_cast<float>(heightInPixels));
+    // Made once, kept for the life of the process.
+    static const std::unique_ptr<GameApplication> application = std::make_unique<GameApplication>();
+    application->run();
+}
+
+void surfaceCreated(int width, int height) {
+    if (engine::Director::instance().getOpenGLView()) {
+        restoreAfterLostContext();
+    } else {
+        launchGame(width, height);
+    }
+}
+
+void restoreAfterLostContext() {
+    // Everything made in the old context is gone with it: nothing may delete its names in the new one.
+    engine::gpu::contextLost();
+    engine::Renderer::instance().invalidateStateCache();
+    engine::ShaderCache::instance().reloadDefaultShaders();
+    engine::TextureCache::instance().reloadAllTextures();
+    engine::NotificationCenter::instance().postNotification("event_come_to_foreground");
+    engine::Director::instance().setGLDefaultValues();
+}
+
+void enterBackground() {
+    if (Application* application = Application::sharedApplication()) application->applicationDidEnterBackground();
+}
+
+void enterForeground() {
+    if (Application* application = Application::sharedApplication()) application->applicationWillEnterForeground();
+}
+
+void pictureSaved(bool saved) {
+    engine::runOnMainThread([saved] { JXSharers::pictureDidSave(saved ? 1 : 0); });
+}
+
+}  // namespace brelo

@@ -11,6 +11,7 @@ namespace QZSupports {
 
 /// One download's end being told to its listeners, one by one and with no lock held.
 struct QZDownloadManager::Answer {
+    std::string url;
     std::set<QZDownloadManagerDelegate*> waiting;
     QZDownloadManagerDelegate* calling = nullptr;
 };
@@ -48,6 +49,13 @@ void QZDownloadManager::cancel(QZDownloadManagerDelegate* delegate, const std::s
     std::vector<engine::Ref<QZHttpRequest>> stopped;
     {
         std::unique_lock lock(mutex_);
+        // A call in progress on another thread ends first: what it adds for the listener is taken away too.
+        if (!callbacks::inside()) {
+            answered_.wait(lock, [&] {
+                return std::none_of(answers_.begin(), answers_.end(),
+                                    [&](const Answer* answer) { return answer->calling == delegate; });
+            });
+        }
         for (auto entry = listeners_.begin(); entry != listeners_.end();) {
             if (onlyURL && entry->first != *onlyURL) {
                 ++entry;
@@ -64,13 +72,9 @@ void QZDownloadManager::cancel(QZDownloadManagerDelegate* delegate, const std::s
             }
             entry = listeners_.erase(entry);
         }
-        // Answers under way: the listener is skipped, or waited for when another thread is calling it.
-        for (Answer* answer : answers_) answer->waiting.erase(delegate);
-        if (!callbacks::inside()) {
-            answered_.wait(lock, [&] {
-                return std::none_of(answers_.begin(), answers_.end(),
-                                    [&](const Answer* answer) { return answer->calling == delegate; });
-            });
+        // Answers under way skip the listener.
+        for (Answer* answer : answers_) {
+            if (!onlyURL || answer->url == *onlyURL) answer->waiting.erase(delegate);
         }
     }
     // A stopped request may be answering right now, and its answer takes the lock: stop it outside. Its answer is
@@ -97,7 +101,7 @@ void QZDownloadManager::requestDidFailed(QZHttpRequest* request) {
 void QZDownloadManager::answer(QZHttpRequest* request, bool finished) {
     const std::string url = request->getRequestURL();
     engine::Ref<QZHttpRequest> done;
-    Answer answer;
+    Answer answer{url};
     std::unique_lock lock(mutex_);
     auto found = requests_.find(url);
     if (found == requests_.end() || found->second.get() != request) return;  // stopped, or replaced since

@@ -220,6 +220,6 @@ void BM_DownloadToFile(benchmark::State& state) {
         state.SkipWithError("a finished download left a thread or a handle behind");
     }
 }
-BENCHMARK(BM_DownloadToFile)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DownloadToFile)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -75,7 +75,7 @@ struct QZHttpRequest::Transfer {
     std::string url;
     std::string postData;
     std::string savePath;
-    bool post;
+    bool isPostMethod;
     unsigned timeout;
     unsigned connectTimeout;
 
@@ -207,6 +207,8 @@ std::string QZHttpRequest::localNetworkFile(const std::string& url) {
 // Sending
 
 void QZHttpRequest::sendRequest() {
+    // A delegate answered at once may drop the caller's reference.
+    const engine::Ref<QZHttpRequest> keep(this);
     std::unique_lock lock(mutex_);
     if (current_) return;  // a worker serves the request already
     responseData_.clear();
@@ -346,9 +348,9 @@ void QZHttpRequest::threadExcute(const std::shared_ptr<Transfer>& transfer) {
         curl_easy_setopt(handle, CURLOPT_WRITEDATA, &t);
         curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, t.file >= 0 ? write_data_file : write_data_memory);
         curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
-        curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &t);
+        curl_easy_setopt(handle, CURLOPT_PROGRESSDATA, &t);  // also the data of the newer progress callback
         curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, progress);
-        if (t.post && !t.postData.empty()) {
+        if (t.isPostMethod && !t.postData.empty()) {
             curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t.postData.size()));
             curl_easy_setopt(handle, CURLOPT_POSTFIELDS, t.postData.c_str());
         }

@@ -29,7 +29,10 @@ std::vector<unsigned char> pngBytes(const TempFolder& folder) {
 class CacheManager : public testing::Test {
 protected:
     void SetUp() override { cache->setCachePath(folder.path()); }
-    void TearDown() override { engine::TextureCache::instance().removeAllTextures(); }
+    void TearDown() override {
+        engine::TextureCache::instance().removeAllTextures();
+        engine::autoreleasePool::drain();
+    }
 
     LogCapture log;
     TempFolder folder;

@@ -72,6 +72,7 @@ protected:
     void TearDown() override {
         engine::setLanguageOverride(std::nullopt);
         engine::TextureCache::instance().removeAllTextures();
+        engine::autoreleasePool::drain();
     }
 
     void addPicture(const std::string& name, int w, int h) {

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -20,29 +21,38 @@ constexpr std::chrono::seconds kPatience{20};
 
 class TestServer {
 public:
-    explicit TestServer(const std::function<void(httplib::Server&)>& routes) {
-        routes(server_);
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        if (port_ <= 0) ADD_FAILURE() << "no port for the test server";
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        // Connections queue from the bind on; stopping works once the loop runs.
-        const auto deadline = std::chrono::steady_clock::now() + kPatience;
-        while (!server_.is_running() && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
-    }
+    using Routes = std::function<void(httplib::Server&)>;
+
+    explicit TestServer(const Routes& routes) : TestServer(std::make_unique<httplib::Server>(), routes, "http") {}
+    /// Speaks HTTPS with the certificate and key of the two PEM files.
+    TestServer(const Routes& routes, const std::string& certificate, const std::string& key)
+        : TestServer(std::make_unique<httplib::SSLServer>(certificate.c_str(), key.c_str()), routes, "https") {}
     TestServer(const TestServer&) = delete;
     TestServer& operator=(const TestServer&) = delete;
     ~TestServer() {
-        server_.stop();
+        server_->stop();
         thread_.join();
     }
 
     [[nodiscard]] std::string url(const std::string& path) const {
-        return "http://127.0.0.1:" + std::to_string(port_) + path;
+        return scheme_ + "://127.0.0.1:" + std::to_string(port_) + path;
     }
     [[nodiscard]] int port() const { return port_; }
 
 private:
-    httplib::Server server_;
+    TestServer(std::unique_ptr<httplib::Server> server, const Routes& routes, std::string scheme)
+        : server_(std::move(server)), scheme_(std::move(scheme)) {
+        routes(*server_);
+        port_ = server_->bind_to_any_port("127.0.0.1");
+        if (port_ <= 0) ADD_FAILURE() << "no port for the test server";
+        thread_ = std::thread([this] { server_->listen_after_bind(); });
+        // Connections queue from the bind on; stopping works once the loop runs.
+        const auto deadline = std::chrono::steady_clock::now() + kPatience;
+        while (!server_->is_running() && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+    }
+
+    std::unique_ptr<httplib::Server> server_;
+    std::string scheme_;
     int port_ = 0;
     std::thread thread_;
 };

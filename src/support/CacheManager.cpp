@@ -27,12 +27,22 @@ QZCacheManager* QZCacheManager::shareManager() {
     return instance;
 }
 
+std::string QZCacheManager::getCachePath() const {
+    std::lock_guard lock(mutex_);
+    return cachePath_;
+}
+
+void QZCacheManager::setCachePath(const std::string& path) {
+    std::lock_guard lock(mutex_);
+    cachePath_ = path;
+}
+
 std::string QZCacheManager::keyForURL(std::string_view url) {
     return QZMd5::digestOfString(url);
 }
 
 std::string QZCacheManager::fullFilePathForURL(std::string_view url) const {
-    return cachePath_ + keyForURL(url);
+    return getCachePath() + keyForURL(url);
 }
 
 bool QZCacheManager::writeDataForKey(std::string_view url, const unsigned char* bytes, std::size_t length) {

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,9 +26,9 @@ public:
     QZCacheManager& operator=(const QZCacheManager&) = delete;
     virtual ~QZCacheManager() = default;
 
-    /// The folder of the files, ending with '/'.
-    [[nodiscard]] virtual std::string getCachePath() const { return cachePath_; }
-    virtual void setCachePath(const std::string& path) { cachePath_ = path; }
+    /// The folder of the files, ending with '/'. Workers ask for it too.
+    [[nodiscard]] virtual std::string getCachePath() const;
+    virtual void setCachePath(const std::string& path);
 
     /// The URL's file name: the MD5 of its bytes, 32 lowercase hexadecimal digits.
     [[nodiscard]] static std::string keyForURL(std::string_view url);
@@ -53,6 +54,7 @@ public:
 private:
     QZCacheManager();
 
+    mutable std::mutex mutex_;
     std::string cachePath_;
 };
 

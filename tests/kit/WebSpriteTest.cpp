@@ -190,6 +190,12 @@ TEST_F(WebSprite, APackagedURLDuringADownloadLeavesTheDownloadFirst) {
     settle();
     EXPECT_EQ(outcome.heard, std::vector<std::string>{"finished"});
     EXPECT_EQ(sprite->getPictureName(), "ready.png");
+
+    // Packaged means inside the package.
+    sprite->setRequestUrl("bundle://../ready.png");
+    EXPECT_EQ(sprite->getState(), State::Failed);
+    EXPECT_EQ(sprite->getPictureName(), "oops.png");
+    EXPECT_EQ(stage_->takeErrors().size(), 1u);
 }
 
 // A sprite that goes away is never called, neither by a worker nor by an answer already on its way to the main

@@ -1,4 +1,4 @@
-// Small helpers: packed colours, a fitting scale, version numbers, texts, stacked pictures and file extensions.
+// Small operations: packed colours, a fitting scale, version numbers, texts, stacked pictures and file extensions.
 #pragma once
 
 #include <initializer_list>

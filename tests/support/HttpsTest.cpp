@@ -39,7 +39,10 @@ void writeSelfSignedCertificate(const std::string& certificatePath, const std::s
 
 class Ended : public QZSupports::QZHttpRequestDelegate {
 public:
-    void requestDidFailed(QZHttpRequest*) override { gate.open(), failed = true; }
+    void requestDidFailed(QZHttpRequest*) override {
+        failed = true;  // before the waiting test wakes
+        gate.open();
+    }
     void requestDidFinished(QZHttpRequest*) override { gate.open(); }
     Gate gate;
     std::atomic<bool> failed{false};

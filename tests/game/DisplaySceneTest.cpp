@@ -17,6 +17,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "game/Roads.h"
 #include "game/display/PLV_DisplayScene.h"
 #include "kit/QZBgLayer.h"
 
@@ -225,6 +226,37 @@ TEST_F(Display, FiveStarsKeepTwinklingAndThePromotionPopsUp) {
     game_->back();
     game_->step();
     EXPECT_EQ(game_->hostCalls(), (std::vector<HostCall>{{"showExitConfirmDlg", {}}}));
+}
+
+TEST_F(Display, TheHiddenHomeResetsTheLevelAndFadesToTheTitle) {
+    open(6);
+    GameSharedService::getGameInstance()->setCharactor(6);
+    GameSharedService::getGameInstance()->levelScore = 5000;
+    game_->forget();
+    display()->replayClickCallBack();
+    EXPECT_EQ(count("main_button.wav"), 1);
+    EXPECT_EQ(GameSharedService::getGameInstance()->charactor, 0);
+    EXPECT_EQ(GameSharedService::getGameInstance()->levelScore, 0);
+    game_->step(6);
+    EXPECT_NE(game_->sceneName(), "PLV_StartScene") << "fading";
+    game_->step(10);
+    EXPECT_EQ(game_->sceneName(), "PLV_StartScene");
+}
+
+TEST_F(Display, ALevelArrivesAtOnceOrThroughAShortFade) {
+    for (roads::Arrival arrival : {roads::Arrival::Cut, roads::Arrival::Fade}) {
+        GameSharedService::getGameInstance()->lastFinishedLevel = 1;
+        game_ = std::make_unique<drive::Harness>(drive::HarnessOptions{.scene = "PLV_StartScene"});
+        game_->step();
+        roads::toDisplay(finishedPicture(), arrival);
+        game_->step(2);
+        bool faded = arrival == roads::Arrival::Fade;
+        EXPECT_EQ(game_->sceneName() == "PLV_DisplayScene", !faded);
+        game_->step(12);
+        EXPECT_EQ(game_->sceneName(), "PLV_DisplayScene");
+        EXPECT_TRUE(isRed(game_->pixelAt({160, 240})));
+        game_.reset();
+    }
 }
 
 TEST_F(Display, TheCuttingScoreChoosesTheBadge) {

@@ -217,7 +217,8 @@ TEST_F(Display, FiveStarsKeepTwinklingAndThePromotionPopsUp) {
         long stars = std::count_if(sprites.begin(), sprites.end(), [](auto& s) { return s.picture == "ui_gy.png"; });
         EXPECT_EQ(stars, 5) << frame;
     }
-    EXPECT_EQ(game_->hostCalls()[1], (HostCall{"loadChartBoost", {}}));
+    EXPECT_EQ(game_->hostCalls(),
+              (std::vector<HostCall>{{"logFlurryEvent", {std::string("PLV_DisplayScene")}}, {"loadChartBoost", {}}}));
     game_->forget();
     game_->tap({320 - 36, 374.4f});
     EXPECT_EQ(game_->hostCalls(), (std::vector<HostCall>{{"open3904kUrl", {}}}));

@@ -102,6 +102,8 @@ TEST_F(LevelMap, ANewGameDrivesFromTheShopToLevelOneAndOpensItsCard) {
     EXPECT_NEAR(wheels().x, 254, 0.5f);
     EXPECT_NEAR(wheels().y, 329, 0.5f);
     EXPECT_TRUE(map()->isCarMoving());
+    EXPECT_EQ(game_->hostCalls(),
+              (std::vector<drive::HostCall>{{"logFlurryEvent", {std::string("SelectLevelScene")}}}));
     game_->step(10);
     // Down and to the left: the downhill pictures, as drawn (facing left).
     Vec2 early = wheels();

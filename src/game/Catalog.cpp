@@ -2,6 +2,7 @@
 
 #include "app/services/GameSharedService.h"
 #include "engine/core/Director.h"
+#include "game/levels/changeclothes/PLV_ChangeClothesScene.h"
 #include "game/map/PLV_SelectLevelScene.h"
 #include "game/tips/PLV_SelectLevelTipScene.h"
 #include "game/title/PLV_StartScene.h"
@@ -25,6 +26,7 @@ Catalog mainGameCatalog() {
              GameSharedService::getGameInstance()->setCharactor(level);
              run(PLV_SelectLevelTipScene::scene(level));
          }},
+        {"PLV_ChangeClothesScene", false, [](int) { run(PLV_ChangeClothesScene::scene()); }},
     };
 }
 

@@ -3,6 +3,7 @@
 #include "app/services/GameSharedService.h"
 #include "engine/core/Director.h"
 #include "game/levels/changeclothes/PLV_ChangeClothesScene.h"
+#include "game/levels/makemixture/PLV_MakeMixtureScene.h"
 #include "game/map/PLV_SelectLevelScene.h"
 #include "game/tips/PLV_SelectLevelTipScene.h"
 #include "game/title/PLV_StartScene.h"
@@ -27,6 +28,7 @@ Catalog mainGameCatalog() {
              run(PLV_SelectLevelTipScene::scene(level));
          }},
         {"PLV_ChangeClothesScene", false, [](int) { run(PLV_ChangeClothesScene::scene()); }},
+        {"PLV_MakeMixtureScene", false, [](int) { run(PLV_MakeMixtureScene::scene()); }},
     };
 }
 

@@ -3,6 +3,7 @@
 #include "app/services/GameSharedService.h"
 #include "engine/core/Director.h"
 #include "game/levels/changeclothes/PLV_ChangeClothesScene.h"
+#include "game/levels/clearaway/PLV_ClearAwayScene.h"
 #include "game/levels/makemixture/PLV_MakeMixtureScene.h"
 #include "game/map/PLV_SelectLevelScene.h"
 #include "game/tips/PLV_SelectLevelTipScene.h"
@@ -29,6 +30,7 @@ Catalog mainGameCatalog() {
          }},
         {"PLV_ChangeClothesScene", false, [](int) { run(PLV_ChangeClothesScene::scene()); }},
         {"PLV_MakeMixtureScene", false, [](int) { run(PLV_MakeMixtureScene::scene()); }},
+        {"PLV_ClearAwayScene", false, [](int) { run(PLV_ClearAwayScene::scene()); }},
     };
 }
 

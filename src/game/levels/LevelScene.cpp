@@ -138,6 +138,31 @@ void PLV_LevelScene::sendHome(WVTouchableSprite* tool) {
     tool->runAction(moveTo(kHomeSeconds, homes_[step]));
 }
 
+void PLV_LevelScene::beginDrag(WVTouchableSprite* tool) {
+    replaceIconPicture(tool);
+    tool->stopAllActions();
+}
+
+void PLV_LevelScene::finishDrag(WVTouchableSprite* tool) {
+    removeIconPicture();
+    sendHome(tool);
+}
+
+levels::BookPlan PLV_LevelScene::cornerBookPlan(std::vector<std::string> icons, float corner, float tickAcross) const {
+    levels::BookPlan plan;
+    plan.icons = std::move(icons);
+    Size page = Sprite::create(levels::kBookPage)->getContentSize();
+    Vec2 below{page.width * 0.5f * corner, designSize_.height - bannerHeight_ - page.height * 0.1f};
+    plan.rest = below - Vec2{0, imageScale_ * 40};
+    plan.burst = below;
+    plan.firstRow = {0.33f, 0.57f};
+    plan.columnStep = 0.38f;
+    plan.tickAcrossRow = 0;
+    plan.tickAcrossTick = tickAcross;
+    plan.tickUp = -0.3f;
+    return plan;
+}
+
 void PLV_LevelScene::setAllToolsTouchEnableWithOut(bool enabled, WVTouchableSprite* except) {
     for (WVTouchableSprite* tool : tools_) {
         if (tool != except) tool->setTouchEnabled(enabled);

@@ -2,6 +2,7 @@
 
 #include "app/services/GameSharedService.h"
 #include "engine/core/Director.h"
+#include "game/display/PLV_DisplayScene.h"
 #include "game/levels/changeclothes/PLV_ChangeClothesScene.h"
 #include "game/levels/clearaway/PLV_ClearAwayScene.h"
 #include "game/levels/makemixture/PLV_MakeMixtureScene.h"
@@ -31,6 +32,11 @@ Catalog mainGameCatalog() {
         {"PLV_ChangeClothesScene", false, [](int) { run(PLV_ChangeClothesScene::scene()); }},
         {"PLV_MakeMixtureScene", false, [](int) { run(PLV_MakeMixtureScene::scene()); }},
         {"PLV_ClearAwayScene", false, [](int) { run(PLV_ClearAwayScene::scene()); }},
+        {"PLV_DisplayScene", true,
+         [](int level) {
+             GameSharedService::getGameInstance()->lastFinishedLevel = level;
+             run(PLV_DisplayScene::scene(nullptr));
+         }},
     };
 }
 

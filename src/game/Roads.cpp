@@ -5,6 +5,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
+#include "game/display/PLV_DisplayScene.h"
 #include "game/map/PLV_SelectLevelScene.h"
 #include "game/tips/PLV_SelectLevelTipScene.h"
 #include "game/title/PLV_StartScene.h"
@@ -61,8 +62,12 @@ void toLevel(int level) {
     replaceWith(levelFactories()[level - 1]());
 }
 
-void toDisplay(Node* /*content*/, Arrival /*arrival*/) {
-    logDebug("The display scene is not built yet; the scene stays");
+void toDisplay(Node* content, Arrival arrival) {
+    replaceWith(PLV_DisplayScene::scene(content), arrival);
+}
+
+void toDrawing(PLV_DisplayScene* /*display*/) {
+    logDebug("The drawing layer is not built yet; the display stays");
 }
 
 void toMiniGames(int caller) {

@@ -9,6 +9,7 @@ namespace engine {
 class Node;
 class Scene;
 }  // namespace engine
+class PLV_DisplayScene;
 
 namespace roads {
 
@@ -31,6 +32,8 @@ void toLevel(int level);
 /// Replaces the running scene with the display of a finished level, which takes `content` (may be null) out of
 /// its parent. The background follows the shared state's last finished level.
 void toDisplay(engine::Node* content, Arrival arrival = Arrival::Cut);
+/// Pushes the drawing layer over `display`, which lends it the picture and takes the drawing back.
+void toDrawing(PLV_DisplayScene* display);
 /// Pushes the mini-games' main page, `MiniGameMainPage`; `caller` says who asks.
 void toMiniGames(int caller);
 

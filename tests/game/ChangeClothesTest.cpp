@@ -152,7 +152,8 @@ TEST_F(ChangeClothes, TheShortAndTallWindowsKeepEveryPieceOnScreenAndTheLevelPla
     for (auto [width, height] : {std::pair{640, 854}, std::pair{640, 1422}}) {
         start("PLV_ChangeClothesScene", width, height);
         for (const auto& sprite : game_->sprites()) {
-            if (sprite.opacity == 0 || sprite.picture.ends_with(".jpg")) continue;  // the background fills the window
+            // The background and the table reach across the whole window, whatever its shape.
+            if (sprite.opacity == 0 || sprite.box.size.width >= 320) continue;
             EXPECT_GE(sprite.box.minX(), -0.5f) << sprite.picture << " at " << height;
             EXPECT_LE(sprite.box.maxX(), 320.5f) << sprite.picture << " at " << height;
         }

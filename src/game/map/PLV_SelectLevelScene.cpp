@@ -134,6 +134,8 @@ bool PLV_SelectLevelScene::init() {
     setScaleX(win.width / mapSize.width);
     setScaleY(win.height / mapSize.height);
     setPosition(win.width - getScaleX() * mapSize.width, 0);
+    // The faces and the car stand where the stretched map puts them, but keep their own shape.
+    unstretch_ = getScaleX() / getScaleY();
 
     initLevels();
     initButton();
@@ -141,6 +143,7 @@ bool PLV_SelectLevelScene::init() {
     car_ = Sprite::create(carPicture(kDownhillFirst));
     car_->setAnchorPoint({0.5f, 0});
     car_->setPosition(pathPoint(0));
+    car_->setScaleY(unstretch_);
     map_->addChild(car_, kCarZ);
     return true;
 }
@@ -158,6 +161,7 @@ void PLV_SelectLevelScene::initLevels() {
         Sprite* face = Sprite::create(openPicture(i));
         Size size = face->getContentSize();
         face->setPosition(size.width / 2, size.height / 2);
+        face->setScaleY(unstretch_);
         button->addChild(face, 0, kFaceTag);
 
         if (i > 0 && i > maxLevelPassed_) {

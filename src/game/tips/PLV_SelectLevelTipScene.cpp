@@ -82,12 +82,14 @@ void PLV_SelectLevelTipScene::addCard() {
     card->setPosition(designSize_.width / 2, kCardHeight * designSize_.height);
     addChild(card, 0);
 
-    // The banner spans the window's width, however wide the window is.
+    // The banner spans the window's width. On a short window the card is fitted smaller, so the banner makes up
+    // for that scale too.
     Sprite* banner = Sprite::create(kBanner);
     banner->setAnchorPoint({0.5f, 1});
     banner->setPosition(designSize_.width / 2, designSize_.height);
     addChild(banner, 1);
-    banner->setScaleX(Director::instance().getWinSize().width / banner->getContentSize().width);
+    float window = Director::instance().getWinSize().width;
+    banner->setScaleX(window / (getScaleX() * banner->getContentSize().width));
 
     Sprite* title = Sprite::create(picture(level_ + kTitleOffset));
     title->setPosition(designSize_.width / 2, designSize_.height - kTitleDrop * banner->getContentSize().height);

@@ -3,6 +3,9 @@
 #include "app/services/GameSharedService.h"
 #include "engine/core/Director.h"
 #include "game/display/PLV_DisplayScene.h"
+#include "game/levels/changeclothes/PLV_ChangeClothesScene.h"
+#include "game/levels/clearaway/PLV_ClearAwayScene.h"
+#include "game/levels/makemixture/PLV_MakeMixtureScene.h"
 #include "game/map/PLV_SelectLevelScene.h"
 #include "game/tips/PLV_SelectLevelTipScene.h"
 #include "game/title/PLV_StartScene.h"
@@ -26,6 +29,9 @@ Catalog mainGameCatalog() {
              GameSharedService::getGameInstance()->setCharactor(level);
              run(PLV_SelectLevelTipScene::scene(level));
          }},
+        {"PLV_ChangeClothesScene", false, [](int) { run(PLV_ChangeClothesScene::scene()); }},
+        {"PLV_MakeMixtureScene", false, [](int) { run(PLV_MakeMixtureScene::scene()); }},
+        {"PLV_ClearAwayScene", false, [](int) { run(PLV_ClearAwayScene::scene()); }},
         {"PLV_DisplayScene", true,
          [](int level) {
              GameSharedService::getGameInstance()->lastFinishedLevel = level;

@@ -71,10 +71,10 @@ std::string passedKey(int level) {
     return "LEVEL_" + std::to_string(level) + "_PASSED";
 }
 
-/// A packaged picture as a frame, to show on a sprite that already exists.
-SpriteFrame* pictureFrame(const std::string& file) {
+/// Shows another packaged picture on a sprite that already exists; a missing picture leaves it as it is.
+void showPicture(Sprite* sprite, const std::string& file) {
     Texture* texture = TextureCache::instance().addImage(file);
-    return SpriteFrame::create(texture, Rect({}, texture->contentSize()), file);
+    if (texture) sprite->setDisplayFrame(SpriteFrame::create(texture, Rect({}, texture->contentSize()), file));
 }
 
 UserDefaults& store() {
@@ -165,7 +165,7 @@ void PLV_SelectLevelScene::initLevels() {
         button->addChild(face, 0, kFaceTag);
 
         if (i > 0 && i > maxLevelPassed_) {
-            face->setDisplayFrame(pictureFrame(lockedPicture(i)));
+            showPicture(face, lockedPicture(i));
             lockedButtons_.push_back(button);
         }
     }
@@ -221,7 +221,7 @@ void PLV_SelectLevelScene::blinkLevel(int index) {
 }
 
 void PLV_SelectLevelScene::faceCar(Vec2 from, Vec2 to) {
-    car_->setDisplayFrame(pictureFrame(carPicture(firstCarFrame(from, to))));
+    showPicture(car_, carPicture(firstCarFrame(from, to)));
     car_->setScaleX(to.x < from.x ? 1 : -1);
 }
 

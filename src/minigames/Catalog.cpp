@@ -25,7 +25,7 @@ void openMainPage() {
 }
 
 /// A game stands where its instructions stood: above the main page.
-[[maybe_unused]] CatalogEntry game(std::string name, int id) {
+CatalogEntry game(std::string name, int id) {
     return {std::move(name), false, [id](int) {
                 globle_GameId = id;
                 openMainPage();
@@ -52,6 +52,10 @@ Catalog miniGamesCatalog() {
              page->addChild(MiniGamePurchasePopLayer::scene(price, nullptr), 50);
              director().replaceScene(page);
          }},
+        game("MiniGameFoodTransferScene", 1),
+        game("MiniGameChangeColorScene", 2),
+        game("MiniGameGetIcecreamScene", 3),
+        game("MiniGameJumpLadderScene", 4),
     };
     return catalog;
 }

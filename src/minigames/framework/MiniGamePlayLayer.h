@@ -64,6 +64,15 @@ public:
     [[nodiscard]] bool isGameOverShown() const { return gameOverShown_; }
     [[nodiscard]] MiniGameCommomBgLayer* topBar() const { return topBar_; }
     void setTopBar(MiniGameCommomBgLayer* bar) { topBar_ = bar; }
+    /// The mini-games' design, 320 x 480.
+    [[nodiscard]] engine::Size designSize() const { return design_; }
+
+    // What the pieces of a game do to it.
+    void addScore(int points) { score_ += points; }
+    /// Play stops; the game shows the game-over overlay when it is ready to.
+    void stopPlay() { state_ = MiniGameState::Over; }
+    /// The game ends: play stops and the game-over overlay comes, once however many ways of ending meet.
+    void endGame();
 
 protected:
     explicit MiniGamePlayLayer(const MiniGameSetup& setup) : setup_(setup) {}
@@ -87,11 +96,6 @@ protected:
     void showScore();
     /// Moves the end of the game by `frames` (negative: sooner).
     void extendTime(int frames) { timeLimit_ += frames; }
-    /// Play stops; the game shows the game-over overlay when it is ready to.
-    void stopPlay() { state_ = MiniGameState::Over; }
-    /// The game ends: play stops and the game-over overlay comes, once however many ways of ending meet.
-    void endGame();
-    void addScore(int points) { score_ += points; }
 
     engine::Size design_;
 

@@ -5,6 +5,7 @@
 #include "engine/core/Director.h"
 #include "engine/scene/Scene.h"
 #include "kit/QZGameScene.h"
+#include "minigames/CardMemory/MiniGameCardMemoryLayer.h"
 #include "minigames/framework/GameScenes.h"
 #include "minigames/framework/MiniGameMainPage.h"
 #include "minigames/framework/MiniGamePages.h"
@@ -33,6 +34,14 @@ CatalogEntry game(std::string name, int id) {
             }};
 }
 
+/// The games that no menu offers stand above the main page too, as a road to them would put them.
+CatalogEntry unlisted(std::string name, engine::Scene* (*scene)()) {
+    return {std::move(name), false, [scene](int) {
+                openMainPage();
+                director().pushScene(scene());
+            }};
+}
+
 }  // namespace
 
 Catalog miniGamesCatalog() {
@@ -56,6 +65,7 @@ Catalog miniGamesCatalog() {
         game("MiniGameChangeColorScene", 2),
         game("MiniGameGetIcecreamScene", 3),
         game("MiniGameJumpLadderScene", 4),
+        unlisted("MiniGameCardMemoryLayer", &MiniGameCardMemoryLayer::scene),
     };
     return catalog;
 }

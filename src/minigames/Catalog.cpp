@@ -6,6 +6,7 @@
 #include "engine/scene/Scene.h"
 #include "kit/QZGameScene.h"
 #include "minigames/CardMemory/MiniGameCardMemoryLayer.h"
+#include "minigames/WhackBoo/MiniGameWhackBooLayer.h"
 #include "minigames/framework/GameScenes.h"
 #include "minigames/framework/MiniGameMainPage.h"
 #include "minigames/framework/MiniGamePages.h"
@@ -66,6 +67,7 @@ Catalog miniGamesCatalog() {
         game("MiniGameGetIcecreamScene", 3),
         game("MiniGameJumpLadderScene", 4),
         unlisted("MiniGameCardMemoryLayer", &MiniGameCardMemoryLayer::scene),
+        unlisted("MiniGameWhackBooLayer", &MiniGameWhackBooLayer::scene),
     };
     return catalog;
 }

@@ -6,6 +6,7 @@
 #include "engine/scene/Scene.h"
 #include "kit/QZGameScene.h"
 #include "minigames/CardMemory/MiniGameCardMemoryLayer.h"
+#include "minigames/Sorting/MiniGameSortingScene.h"
 #include "minigames/WhackBoo/MiniGameWhackBooLayer.h"
 #include "minigames/framework/GameScenes.h"
 #include "minigames/framework/MiniGameMainPage.h"
@@ -68,6 +69,7 @@ Catalog miniGamesCatalog() {
         game("MiniGameJumpLadderScene", 4),
         unlisted("MiniGameCardMemoryLayer", &MiniGameCardMemoryLayer::scene),
         unlisted("MiniGameWhackBooLayer", &MiniGameWhackBooLayer::scene),
+        unlisted("MiniGameSortingScene", &MiniGameSortingScene::scene),
     };
     return catalog;
 }

@@ -72,6 +72,10 @@ TEST_F(CardMemory, TheTableLiesInFourRowsOfFourFaceDown) {
     EXPECT_NEAR(layer_->cards()[15]->getPositionY(), 68.25f, 0.01f);
     EXPECT_EQ(game_->findSprite("MiniGames/CardMemory/p19.png", 15).has_value(), true);
     EXPECT_EQ(layer_->score(), 60);
+    int categories = 0;
+    for (int t = 0; t < cardmemory::kCategories; ++t) categories += layer_->bTypeSelected(t) ? 1 : 0;
+    EXPECT_EQ(categories, 8);
+    for (const auto& card : layer_->cards()) EXPECT_TRUE(layer_->bTypeSelected(card->type() / 2));
 }
 
 TEST_F(CardMemory, AMismatchTurnsBothBackAndCostsAPointWhileTapsOnTurningCardsAreIgnored) {

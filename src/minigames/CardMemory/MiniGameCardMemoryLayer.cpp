@@ -1,9 +1,12 @@
 #include "minigames/CardMemory/MiniGameCardMemoryLayer.h"
 
+#include <algorithm>
+
 #include "engine/actions/Actions.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "minigames/framework/MiniGamePurchasePopLayer.h"
 #include "minigames/framework/Pictures.h"
 
 using namespace engine;
@@ -95,8 +98,17 @@ bool MiniGameCardMemoryLayer::buildField() {
 }
 
 void MiniGameCardMemoryLayer::resetCardTypeInfo() {
-    deck_ = cardmemory::dealPairs([] { return engine::lrand48(); });
-    used_.fill(false);
+    const cardmemory::Deck dealt = cardmemory::dealPairs([] { return engine::lrand48(); });
+    for (int i = 0; i < cardmemory::kCards; ++i) deck_[i] = {dealt[i], false};
+    for (int i = 0; i < cardmemory::kPairs; ++i) cardMemoryPicTypeArry[i] = dealt[2 * i] / 2;
+}
+
+bool MiniGameCardMemoryLayer::bTypeSelected(int t) const {
+    return std::find(cardMemoryPicTypeArry.begin(), cardMemoryPicTypeArry.end(), t) != cardMemoryPicTypeArry.end();
+}
+
+void MiniGameCardMemoryLayer::restMenu() {
+    if (getParent()) getParent()->addChild(MiniGamePurchasePopLayer::scene(300, nullptr), 50);
 }
 
 void MiniGameCardMemoryLayer::initAllCardItem() {
@@ -121,12 +133,12 @@ void MiniGameCardMemoryLayer::initAllCardItem() {
 void MiniGameCardMemoryLayer::initCardInfo(MiniGameCardItem* card) {
     std::vector<int> free;
     for (int i = 0; i < cardmemory::kCards; ++i) {
-        if (!used_[i]) free.push_back(i);
+        if (!deck_[i].used) free.push_back(i);
     }
     if (free.empty()) return;
     int pick = free[static_cast<size_t>(engine::lrand48() % static_cast<long>(free.size()))];
-    used_[pick] = true;
-    card->initCardPicType(deck_[pick]);
+    deck_[pick].used = true;
+    card->initCardPicType(deck_[pick].type);
 }
 
 void MiniGameCardMemoryLayer::selectCardItemMenuCallFunc(MiniGameCardItem* card) {

@@ -11,6 +11,12 @@
 
 class MiniGameCardMemoryLayer;
 
+/// One card of the deck before the cards take their pictures.
+struct CarTpye {
+    int type = 255;
+    bool used = false;
+};
+
 class MiniGameCardItem : public engine::MenuItemImage {
 public:
     enum class State { FaceUp = 0, FaceDown = 1, Turning = 2 };
@@ -51,6 +57,10 @@ public:
     void initAllCardItem();
     void initCardInfo(MiniGameCardItem* card);
     void selectCardItemMenuCallFunc(MiniGameCardItem* card);
+    /// Whether the deck holds a pair of category `t`.
+    [[nodiscard]] bool bTypeSelected(int t) const;
+    /// The coin pop-up over the game; nothing in play opens it.
+    void restMenu();
     /// A mismatch has been seen: one point less.
     void mismatched() { addScore(-1); }
 
@@ -63,9 +73,9 @@ protected:
     [[nodiscard]] int coins() const override { return cardmemory::coinsFor(score()); }
 
 private:
-    /// The deck's picture types, and which of them a card has taken.
-    cardmemory::Deck deck_{};
-    std::array<bool, cardmemory::kCards> used_{};
+    /// The deck's picture types, and which of them a card has taken; the categories of its pairs.
+    std::array<CarTpye, cardmemory::kCards> deck_{};
+    std::array<int, cardmemory::kPairs> cardMemoryPicTypeArry{};
     engine::Menu* cardMenu_ = nullptr;
     std::vector<engine::Ref<MiniGameCardItem>> cards_;
     MiniGameCardItem* first_ = nullptr;

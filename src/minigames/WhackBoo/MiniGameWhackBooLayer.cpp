@@ -233,7 +233,7 @@ void MiniGameWhackBooLayer::createWhack(float) {
             continue;
         }
         item->setInUse(true);
-        item->showPicture(picture(kPicture[item->type()]));
+        item->showPicture(picture(picName[item->type()]));
         item->goOut({0, kRise}, playedSeconds_);
     }
 }

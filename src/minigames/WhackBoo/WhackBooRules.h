@@ -10,8 +10,8 @@ namespace whackboo {
 
 enum Item { Coin = 0, DoubleCoin = 1, ShieldedCoin = 2, Clock = 3, Bomb = 4 };
 inline constexpr int kNoItem = 255, kItems = 5, kHoles = 9;
-inline constexpr std::array<const char*, kItems> kPicture{"coins1.png", "coinsx2.png", "coins2.png", "time.png",
-                                                          "bomb.png"};
+inline constexpr std::array<const char*, kItems> picName{"coins1.png", "coinsx2.png", "coins2.png", "time.png",
+                                                         "bomb.png"};
 inline constexpr std::array<int, kItems> kScore{40, 200, 100, 5, -5};
 inline constexpr std::array<const char*, kItems> kHitSound{
     "WhackBoo_normal.mp3", "WhackBoo_coin.mp3", "WhackBoo_normal.mp3", "WhackBoo_time.mp3", "WhackBoo_boom.mp3"};

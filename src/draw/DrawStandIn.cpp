@@ -1,0 +1,75 @@
+#include "draw/DrawStandIn.h"
+
+#include "engine/core/Director.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Sprite.h"
+
+using namespace engine;
+
+namespace TavrelDraw {
+
+namespace {
+
+constexpr Color4B kPaper{255, 246, 227, 255};
+constexpr int kContentZ = 1, kDoodleZ = 100;
+
+struct Piece {
+    const char* picture;
+    Vec2 at;
+};
+// The table and the baked pizza of the scene after a level.
+constexpr Piece kPieces[] = {{"bj_bj4.png", {160, 240}}, {"js_mb.png", {160, 139.2f}}};
+
+}  // namespace
+
+DrawStandIn* DrawStandIn::create() {
+    return createNode<DrawStandIn>();
+}
+
+bool DrawStandIn::init() {
+    if (!Scene::init()) return false;
+    const Size& window = getContentSize();
+    addChild(LayerColor::create(kPaper), 0);
+    content_ = Node::create();
+    content_->setAnchorPoint({0.5f, 0.5f});
+    content_->setContentSize(kContentSize);
+    content_->setPosition(window.width / 2, window.height / 2);
+    for (const Piece& piece : kPieces) {
+        if (Sprite* sprite = Sprite::create(piece.picture)) {
+            sprite->setPosition(piece.at);
+            content_->addChild(sprite);
+        }
+    }
+    addChild(content_, kContentZ);
+    doodle_ = Node::create();
+    addChild(doodle_, kDoodleZ);
+    return true;
+}
+
+Node* DrawStandIn::backgroundNode(DrawScene* layer) {
+    (void)layer;
+    return content_;
+}
+
+Node* DrawStandIn::coverDoodleNode(DrawScene* layer) {
+    (void)layer;
+    return doodle_;
+}
+
+void DrawStandIn::didDoodleFinish(Node* background, Node* doodle) {
+    if (!background) return;
+    Ref<Node> keep(background);
+    background->removeFromParentAndCleanup(true);
+    background->setPosition(getContentSize().width / 2, getContentSize().height / 2);
+    addChild(background, kContentZ);
+    content_ = background;
+    if (!doodle) return;
+    Ref<Node> drawing(doodle);
+    doodle->removeFromParentAndCleanup(true);
+    doodle->setPosition(content_->getPosition());
+    addChild(doodle, kDoodleZ);
+    doodle_ = doodle;
+    ++visits_;
+}
+
+}  // namespace TavrelDraw

@@ -3,6 +3,7 @@
 #include "engine/core/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
+#include "kit/QZBgLayer.h"
 
 using namespace engine;
 
@@ -10,7 +11,9 @@ namespace TavrelDraw {
 
 namespace {
 
-constexpr Color4B kPaper{255, 246, 227, 255};
+constexpr const char* kBackground = "ui_bg_2.jpg";
+/// Under everything in the content node while the drawing layer borrows it.
+constexpr int kBackgroundZ = -500;
 constexpr int kContentZ = 1, kDoodleZ = 100;
 
 struct Piece {
@@ -29,7 +32,8 @@ DrawStandIn* DrawStandIn::create() {
 bool DrawStandIn::init() {
     if (!Scene::init()) return false;
     const Size& window = getContentSize();
-    addChild(LayerColor::create(kPaper), 0);
+    background_ = QZBgLayer::layerWithFile(kBackground);
+    if (background_) addChild(background_, 0);
     content_ = Node::create();
     content_->setAnchorPoint({0.5f, 0.5f});
     content_->setContentSize(kContentSize);
@@ -48,6 +52,12 @@ bool DrawStandIn::init() {
 
 Node* DrawStandIn::backgroundNode(DrawScene* layer) {
     (void)layer;
+    // The whole picture goes with the content, under it.
+    if (background_) {
+        Ref<Node> keep(background_);
+        background_->removeFromParentAndCleanup(true);
+        content_->addChild(background_, kBackgroundZ);
+    }
     return content_;
 }
 
@@ -63,6 +73,11 @@ void DrawStandIn::didDoodleFinish(Node* background, Node* doodle) {
     background->setPosition(getContentSize().width / 2, getContentSize().height / 2);
     addChild(background, kContentZ);
     content_ = background;
+    if (background_ && background_->getParent() == content_) {
+        Ref<Node> keep(background_);
+        content_->removeChild(background_, true);
+        addChild(background_, kBackgroundZ);
+    }
     if (!doodle) return;
     Ref<Node> drawing(doodle);
     doodle->removeFromParentAndCleanup(true);

@@ -25,6 +25,7 @@ public:
     [[nodiscard]] int visits() const { return visits_; }
 
 private:
+    engine::Node* background_ = nullptr;
     engine::Node* content_ = nullptr;
     engine::Node* doodle_ = nullptr;
     int visits_ = 0;

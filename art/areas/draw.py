@@ -51,15 +51,16 @@ def chalk_dab(c):
     r = _radius_field(32)
     grain = rng.random((32, 32))
     body = np.clip((0.95 - r) * 4, 0, 1)
-    alpha = body * (grain > 0.35 + 0.45 * r) * (0.55 + 0.45 * grain)
+    alpha = body * (grain > 0.6 + 0.3 * r) * (0.55 + 0.45 * grain)
     return _white(alpha)
 
 
 @area.picture("DrawResources/brush/pen_brush_3.png", 36, 36)
 def glow_dab(c):
-    """A wide soft glow that fades to nothing: many faint copies build the highlighter's halo."""
+    """A wide soft glow that fades to nothing at its edge. Drawn very faint a point apart, its copies build the
+    highlighter's halo; each copy must still add at least a step of 8 bits, so it stays strong far out."""
     r = _radius_field(72)
-    return _white(np.exp(-(r / 0.45) ** 2) * (r < 1))
+    return _white(np.clip(1 - r, 0, 1) ** 0.6)
 
 
 @area.picture("DrawResources/brush/pen_brush_4.png", 20, 20)

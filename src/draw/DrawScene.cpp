@@ -105,7 +105,7 @@ bool DrawScene::init() {
 }
 
 DrawScene::~DrawScene() {
-    if (drawPenCanvas) Director::instance().getTouchDispatcher().removeDelegate(drawPenCanvas);
+    if (drawPenCanvas) Director::instance().getTouchDispatcher().removeDelegate(static_cast<StandardTouchDelegate*>(drawPenCanvas));
     for (const char* sheet : kSheets) SpriteFrameCache::instance().removeSpriteFramesFromFile(sheet);
     TextureCache::instance().removeUnusedTextures();
 }
@@ -142,7 +142,7 @@ void DrawScene::registerWithTouchDispatcher() {
 }
 
 void DrawScene::onExit() {
-    if (drawPenCanvas) Director::instance().getTouchDispatcher().removeDelegate(drawPenCanvas);
+    if (drawPenCanvas) Director::instance().getTouchDispatcher().removeDelegate(static_cast<StandardTouchDelegate*>(drawPenCanvas));
     Layer::onExit();
 }
 

@@ -102,7 +102,8 @@ void highlighterFrame(benchmark::State& state) {
     state.counters["idle_ms"] = median(idle);
     state.counters["segment_ms"] = median(segment);
     state.counters["ratio"] = ratio;
-    if (ratio > kMostOverIdle) state.SkipWithError("a frame with a 100-point highlighter segment costs over twice an idle one");
+    if (ratio > kMostOverIdle)
+        state.SkipWithError("a frame with a 100-point highlighter segment costs over twice an idle one");
 }
 
 void segmentBatches(benchmark::State& state) {
@@ -187,7 +188,11 @@ void visits(benchmark::State& state) {
 
 BENCHMARK(highlighterFrame)->Name("drawing/highlighter_frame")->Unit(benchmark::kMillisecond);
 BENCHMARK(segmentBatches)->Name("drawing/segment_batches")->Unit(benchmark::kMillisecond);
-BENCHMARK(scribbling)->Name("drawing/ten_minutes_of_scribbling")->Iterations(1)->Repetitions(1)->Unit(benchmark::kSecond);
+BENCHMARK(scribbling)
+    ->Name("drawing/ten_minutes_of_scribbling")
+    ->Iterations(1)
+    ->Repetitions(1)
+    ->Unit(benchmark::kSecond);
 BENCHMARK(visits)->Name("drawing/fifty_visits")->Iterations(1)->Repetitions(1)->Unit(benchmark::kSecond);
 
 }  // namespace bench

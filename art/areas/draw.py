@@ -55,19 +55,19 @@ def chalk_dab(c):
     return _white(alpha)
 
 
-@area.picture("DrawResources/brush/pen_brush_3.png", 36, 36)
+@area.picture("DrawResources/brush/pen_brush_3.png", 44, 44)
 def glow_dab(c):
     """A wide soft glow that fades to nothing at its edge. Drawn very faint a point apart, its copies build the
     highlighter's halo; each copy must still add at least a step of 8 bits, so it stays strong far out."""
-    r = _radius_field(72)
+    r = _radius_field(88)
     return _white(np.clip(1 - r, 0, 1) ** 0.6)
 
 
-@area.picture("DrawResources/brush/pen_brush_4.png", 20, 20)
+@area.picture("DrawResources/brush/pen_brush_4.png", 26, 26)
 def body_dab(c):
     """A round dab, full in the middle and soft at its edge: the highlighter's body."""
-    r = _radius_field(40)
-    return _white(np.clip((1 - r) / 0.35, 0, 1) ** 1.5)
+    r = _radius_field(52)
+    return _white(np.clip((1 - r) / 0.3, 0, 1) ** 1.5)
 
 
 # --- the top bar ---------------------------------------------------------------------------------------------------

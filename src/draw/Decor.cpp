@@ -12,12 +12,10 @@ namespace TavrelDraw {
 namespace {
 
 constexpr std::array<PenLayer, 2> kPencil{{{"draw_qbicd.png", PenTint::PenColor}, {"draw_qbic.png", PenTint::None}}};
-constexpr std::array<PenLayer, 3> kHighlighter{{{"draw_ygbicd.png", PenTint::PenColor},
-                                                {"draw_ygbic.png", PenTint::None},
-                                                {"draw_ygbicg.png", PenTint::Glow}}};
-constexpr std::array<PenLayer, 3> kTwoColourPen{{{"draw_ssicd1.png", PenTint::Outside},
-                                                 {"draw_ssicd2.png", PenTint::Inside},
-                                                 {"draw_ssic.png", PenTint::None}}};
+constexpr std::array<PenLayer, 3> kHighlighter{
+    {{"draw_ygbicd.png", PenTint::PenColor}, {"draw_ygbic.png", PenTint::None}, {"draw_ygbicg.png", PenTint::Glow}}};
+constexpr std::array<PenLayer, 3> kTwoColourPen{
+    {{"draw_ssicd1.png", PenTint::Outside}, {"draw_ssicd2.png", PenTint::Inside}, {"draw_ssic.png", PenTint::None}}};
 constexpr std::array<PenLayer, 2> kChalk{{{"draw_fbicd.png", PenTint::PenColor}, {"draw_fbic.png", PenTint::None}}};
 constexpr std::array<PenLayer, 1> kColourPen{{{"draw_sbic.png", PenTint::None}}};
 

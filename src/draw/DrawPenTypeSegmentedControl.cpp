@@ -23,7 +23,7 @@ struct Segment {
     const char* chosen;
 };
 constexpr Segment kSegments[DrawPenTypeSegmentedControl::kPenTypes] = {
-    {27, "draw_uiz.png", "draw_uizd.png"},   {80, "draw_uizj.png", "draw_uizjd.png"},
+    {27, "draw_uiz.png", "draw_uizd.png"},    {80, "draw_uizj.png", "draw_uizjd.png"},
     {132, "draw_uizj.png", "draw_uizjd.png"}, {184, "draw_uizj.png", "draw_uizjd.png"},
     {237, "draw_uiy.png", "draw_uiyd.png"},
 };
@@ -39,7 +39,23 @@ bool DrawPenTypeSegmentedControl::init() {
     for (int type = 0; type < kPenTypes; ++type) {
         VQPlusControlButton* button = makeButton(type);
         if (!button) return false;
-        buttons[static_cast<size_t>(type)] = button;
+        switch (type) {
+            case 0:
+                setNormalPenButton(button);
+                break;
+            case 1:
+                setLightPenButton(button);
+                break;
+            case 2:
+                setDoubleColorPenButton(button);
+                break;
+            case 3:
+                setChalkPenButton(button);
+                break;
+            default:
+                setRandomColorPenButton(button);
+                break;
+        }
         button->setPosition(scaled(kSegments[type].x), scaled(kSize.height / 2));
         addChild(button);
     }
@@ -89,12 +105,17 @@ std::pair<Sprite**, Sprite**> DrawPenTypeSegmentedControl::tintedSlots(int type,
     return {nullptr, nullptr};
 }
 
+std::array<VQPlusControlButton*, DrawPenTypeSegmentedControl::kPenTypes> DrawPenTypeSegmentedControl::buttons() const {
+    return {normalPenButton, lightPenButton, doubleColorPenButton, chalkPenButton, randomColorPenButton};
+}
+
 void DrawPenTypeSegmentedControl::setSelectedIndex(int index) {
     if (index == selectedIndex) return;
     int old = selectedIndex;
     selectedIndex = index;
-    if (old >= 0 && old < kPenTypes) buttons[static_cast<size_t>(old)]->setEnabled(true);
-    if (index >= 0 && index < kPenTypes) buttons[static_cast<size_t>(index)]->setEnabled(false);
+    auto all = buttons();
+    if (old >= 0 && old < kPenTypes) all[static_cast<size_t>(old)]->setEnabled(true);
+    if (index >= 0 && index < kPenTypes) all[static_cast<size_t>(index)]->setEnabled(false);
 }
 
 namespace {
@@ -125,9 +146,10 @@ void DrawPenTypeSegmentedControl::setChalkPenColor(Color color) {
 }
 
 void DrawPenTypeSegmentedControl::segButtonPressedCallback(Object* sender) {
-    auto found = std::find(buttons.begin(), buttons.end(), sender);
-    if (found == buttons.end()) return;
-    setSelectedIndex(static_cast<int>(found - buttons.begin()));
+    auto all = buttons();
+    auto found = std::find(all.begin(), all.end(), sender);
+    if (found == all.end()) return;
+    setSelectedIndex(static_cast<int>(found - all.begin()));
     if (listener && valueChangedSelector) valueChangedSelector(this);
 }
 

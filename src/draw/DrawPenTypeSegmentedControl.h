@@ -34,16 +34,16 @@ public:
     [[nodiscard]] virtual const Selector& getValueChangedSelector() const { return valueChangedSelector; }
     virtual void setValueChangedSelector(Selector selector) { valueChangedSelector = std::move(selector); }
 
-    [[nodiscard]] virtual VQPlusControlButton* getNormalPenButton() const { return buttons[0]; }
-    virtual void setNormalPenButton(VQPlusControlButton* button) { buttons[0] = button; }
-    [[nodiscard]] virtual VQPlusControlButton* getLightPenButton() const { return buttons[1]; }
-    virtual void setLightPenButton(VQPlusControlButton* button) { buttons[1] = button; }
-    [[nodiscard]] virtual VQPlusControlButton* getDoubleColorPenButton() const { return buttons[2]; }
-    virtual void setDoubleColorPenButton(VQPlusControlButton* button) { buttons[2] = button; }
-    [[nodiscard]] virtual VQPlusControlButton* getChalkPenButton() const { return buttons[3]; }
-    virtual void setChalkPenButton(VQPlusControlButton* button) { buttons[3] = button; }
-    [[nodiscard]] virtual VQPlusControlButton* getRandomColorPenButton() const { return buttons[4]; }
-    virtual void setRandomColorPenButton(VQPlusControlButton* button) { buttons[4] = button; }
+    [[nodiscard]] virtual VQPlusControlButton* getNormalPenButton() const { return normalPenButton; }
+    virtual void setNormalPenButton(VQPlusControlButton* button) { normalPenButton = button; }
+    [[nodiscard]] virtual VQPlusControlButton* getLightPenButton() const { return lightPenButton; }
+    virtual void setLightPenButton(VQPlusControlButton* button) { lightPenButton = button; }
+    [[nodiscard]] virtual VQPlusControlButton* getDoubleColorPenButton() const { return doubleColorPenButton; }
+    virtual void setDoubleColorPenButton(VQPlusControlButton* button) { doubleColorPenButton = button; }
+    [[nodiscard]] virtual VQPlusControlButton* getChalkPenButton() const { return chalkPenButton; }
+    virtual void setChalkPenButton(VQPlusControlButton* button) { chalkPenButton = button; }
+    [[nodiscard]] virtual VQPlusControlButton* getRandomColorPenButton() const { return randomColorPenButton; }
+    virtual void setRandomColorPenButton(VQPlusControlButton* button) { randomColorPenButton = button; }
 
     [[nodiscard]] virtual engine::Sprite* getNormalPenColorSprN() const { return normalPenColorSprN; }
     virtual void setNormalPenColorSprN(engine::Sprite* sprite) { normalPenColorSprN = sprite; }
@@ -87,7 +87,14 @@ private:
     int selectedIndex = -1;
     engine::Object* listener = nullptr;
     Selector valueChangedSelector;
-    std::array<VQPlusControlButton*, kPenTypes> buttons{};
+    /// The buttons in the order of the pen types.
+    [[nodiscard]] std::array<VQPlusControlButton*, kPenTypes> buttons() const;
+
+    VQPlusControlButton* normalPenButton = nullptr;
+    VQPlusControlButton* lightPenButton = nullptr;
+    VQPlusControlButton* doubleColorPenButton = nullptr;
+    VQPlusControlButton* chalkPenButton = nullptr;
+    VQPlusControlButton* randomColorPenButton = nullptr;
     engine::Sprite* normalPenColorSprN = nullptr;
     engine::Sprite* normalPenColorSprD = nullptr;
     engine::Sprite* lightPenColorSprN = nullptr;

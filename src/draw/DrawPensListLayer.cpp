@@ -33,8 +33,8 @@ constexpr Swatch kTwoColourCore{"draw_sscb1.png", 1.0f, 2};
 constexpr Swatch kTwoColourRing{"draw_sscb2.png", 1.0f, 2};
 
 void lay(Scale9Sprite* normal, Scale9Sprite* chosen, const Swatch& swatch, Color color) {
-    for (Sprite* layer : {addLayer(normal, swatch.frame, swatch.scale), addLayer(chosen, swatch.frame, swatch.scale,
-                                                                                  swatch.drop)}) {
+    for (Sprite* layer :
+         {addLayer(normal, swatch.frame, swatch.scale), addLayer(chosen, swatch.frame, swatch.scale, swatch.drop)}) {
         if (layer) layer->setColor(color);
     }
 }

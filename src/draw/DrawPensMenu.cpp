@@ -109,7 +109,8 @@ bool DrawPensMenu::init() {
     slider->setValue(0.5f);
     slider->setAnchorPoint({0.5f, 0.5f});
     slider->setPosition(size.width / 2 - scaled(kSliderLeftOfCentre), scaled(kSliderY));
-    slider->addHandler(ControlEvent::ValueChanged, [this](Object* sender) { penWidthSliderValueChangedCallback(sender); });
+    slider->addHandler(ControlEvent::ValueChanged,
+                       [this](Object* sender) { penWidthSliderValueChangedCallback(sender); });
     panel->addChild(slider);
     setPenWidthSlider(slider);
 
@@ -158,11 +159,11 @@ void DrawPensMenu::setDataControl(const DataControl& data) {
     ResourcesLoader& loader = resources();
     const auto& colours = loader.getUsedColors();
     const DoubleColorPenFile& pair = loader.getDoubleColors()[static_cast<size_t>(data.doubleColorPenColorIndex)];
-    penTypes->setSelectedIndex(data.penType);
-    penTypes->setNormalPenColor(colours[static_cast<size_t>(data.normalPenColorIndex)]);
-    penTypes->setLightPenColor(colours[static_cast<size_t>(data.lightPenColorIndex)]);
-    penTypes->setDoubleColorPenColor(pair.outsideColor, pair.insideColor);
-    penTypes->setChalkPenColor(colours[static_cast<size_t>(data.chalkPenColorIndex)]);
+    penTypeSegmentedControl->setSelectedIndex(data.penType);
+    penTypeSegmentedControl->setNormalPenColor(colours[static_cast<size_t>(data.normalPenColorIndex)]);
+    penTypeSegmentedControl->setLightPenColor(colours[static_cast<size_t>(data.lightPenColorIndex)]);
+    penTypeSegmentedControl->setDoubleColorPenColor(pair.outsideColor, pair.insideColor);
+    penTypeSegmentedControl->setChalkPenColor(colours[static_cast<size_t>(data.chalkPenColorIndex)]);
     showPen(data.penType);
     retitle(titleSticker, title(kOpeningTitles, data.penType));
 }
@@ -176,7 +177,7 @@ void DrawPensMenu::penWidthSliderValueChangedCallback(Object* sender) {
 
 void DrawPensMenu::penTypeSegmentedControlValueChangedCallback(Object* sender) {
     (void)sender;
-    dataControl.penType = penTypes->getSelectedIndex();
+    dataControl.penType = penTypeSegmentedControl->getSelectedIndex();
     showPen(dataControl.penType);
     retitle(titleSticker, title(kChosenTitles, dataControl.penType));
     report(penStyleChangedSelector);
@@ -190,20 +191,20 @@ void DrawPensMenu::drawPensListLayerValueChangedCallback(Object* sender) {
     switch (dataControl.penType) {
         case 0:
             dataControl.normalPenColorIndex = i;
-            penTypes->setNormalPenColor(loader.getUsedColors()[index]);
+            penTypeSegmentedControl->setNormalPenColor(loader.getUsedColors()[index]);
             break;
         case 1:
             dataControl.lightPenColorIndex = i;
-            penTypes->setLightPenColor(loader.getUsedColors()[index]);
+            penTypeSegmentedControl->setLightPenColor(loader.getUsedColors()[index]);
             break;
         case 2:
             dataControl.doubleColorPenColorIndex = i;
-            penTypes->setDoubleColorPenColor(loader.getDoubleColors()[index].outsideColor,
-                                             loader.getDoubleColors()[index].insideColor);
+            penTypeSegmentedControl->setDoubleColorPenColor(loader.getDoubleColors()[index].outsideColor,
+                                                            loader.getDoubleColors()[index].insideColor);
             break;
         case 3:
             dataControl.chalkPenColorIndex = i;
-            penTypes->setChalkPenColor(loader.getUsedColors()[index]);
+            penTypeSegmentedControl->setChalkPenColor(loader.getUsedColors()[index]);
             break;
         default:
             break;

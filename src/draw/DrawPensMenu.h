@@ -45,8 +45,10 @@ public:
 
     [[nodiscard]] virtual const Selector& getPenStyleChangedSelector() const { return penStyleChangedSelector; }
     virtual void setPenStyleChangedSelector(Selector selector) { penStyleChangedSelector = std::move(selector); }
-    [[nodiscard]] virtual DrawPenTypeSegmentedControl* getPenTypeSegmentedControl() const { return penTypes; }
-    virtual void setPenTypeSegmentedControl(DrawPenTypeSegmentedControl* control) { penTypes = control; }
+    [[nodiscard]] virtual DrawPenTypeSegmentedControl* getPenTypeSegmentedControl() const {
+        return penTypeSegmentedControl;
+    }
+    virtual void setPenTypeSegmentedControl(DrawPenTypeSegmentedControl* control) { penTypeSegmentedControl = control; }
     [[nodiscard]] virtual engine::ControlSlider* getPenWidthSlider() const { return penWidthSlider; }
     virtual void setPenWidthSlider(engine::ControlSlider* slider) { penWidthSlider = slider; }
     [[nodiscard]] virtual engine::Sprite* getPenWidthIndicator() const { return penWidthIndicator; }
@@ -74,7 +76,7 @@ private:
     void showWidth(int type);
 
     Selector penStyleChangedSelector;
-    DrawPenTypeSegmentedControl* penTypes = nullptr;
+    DrawPenTypeSegmentedControl* penTypeSegmentedControl = nullptr;
     engine::ControlSlider* penWidthSlider = nullptr;
     engine::Sprite* penWidthIndicator = nullptr;
     DrawPensListLayer* drawPensListLayer = nullptr;

@@ -121,12 +121,12 @@ Button* segment(const char* normalFrame, const char* otherFrame, const char* ico
 
 bool DrawBgTypeSegmentedControl::init() {
     setContentSize(kControlSize * JXConstant::s_scale);
-    pureColorButton_ = segment<VQPlusControlButton>("draw_ui2z.png", "draw_ui2zd.png", "draw_xzic1.png",
-                                                     ControlState::Disabled);
-    imageButton_ = segment<VQPlusControlButton>("draw_ui2zj.png", "draw_ui2zjd.png", "draw_xzic2.png",
-                                                 ControlState::Disabled);
-    sysAlbumButton_ = segment<VQMenuControlButton>("draw_ui2y.png", "draw_ui2yd.png", "draw_xzic3.png",
-                                                    ControlState::Highlighted);
+    pureColorButton_ =
+        segment<VQPlusControlButton>("draw_ui2z.png", "draw_ui2zd.png", "draw_xzic1.png", ControlState::Disabled);
+    imageButton_ =
+        segment<VQPlusControlButton>("draw_ui2zj.png", "draw_ui2zjd.png", "draw_xzic2.png", ControlState::Disabled);
+    sysAlbumButton_ =
+        segment<VQMenuControlButton>("draw_ui2y.png", "draw_ui2yd.png", "draw_xzic3.png", ControlState::Highlighted);
     if (!pureColorButton_ || !imageButton_ || !sysAlbumButton_) return false;
     auto pressed = [this](Object* sender) { segButtonPressedCallback(sender); };
     pureColorButton_->setPosition(0, scaled(kSegmentY));

@@ -92,9 +92,9 @@ public:
     static constexpr float kBlinkDuration = 1;
 
     [[nodiscard]] static MicroWaveSwitchSptrite* spriteWithBomttomImageAndSwitchImage(const std::string& bottomFile,
-                                                                                     const std::string& switchFile,
-                                                                                     const std::string& arrowFile,
-                                                                                     float stopAngle);
+                                                                                      const std::string& switchFile,
+                                                                                      const std::string& arrowFile,
+                                                                                      float stopAngle);
     virtual bool initSprite(const std::string& switchFile, const std::string& arrowFile);
     [[nodiscard]] virtual MicroWaveSwitchSptriteDelegate* getDelegate() const { return delegate_; }
     virtual void setDelegate(MicroWaveSwitchSptriteDelegate* delegate) { delegate_ = delegate; }

@@ -13,6 +13,7 @@
 #include "draw/VQPopLayer.h"
 #include "engine/core/Director.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/Layer.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -28,6 +29,9 @@ constexpr const char* kSheets[] = {"DrawResources/ui/common.plist", "DrawResourc
                                    "DrawResources/stamp/stamp.plist"};
 /// The highlighter's core.
 constexpr Color kWhite{255, 255, 255};
+/// Under the borrowed picture, where a tall window shows more than the picture covers.
+constexpr engine::Color4B kPaper{255, 246, 227, 255};
+constexpr int kPaperZ = 0;
 
 }  // namespace
 
@@ -82,6 +86,7 @@ bool DrawScene::init() {
                                        [this](Object* sender) { eraserButtonPressedCallback(sender); });
     addChild(bar, kTopBarZ);
 
+    addChild(LayerColor::create(kPaper), kPaperZ);
     loadBackground();
 
     Size size = canvasSize();
@@ -105,7 +110,8 @@ bool DrawScene::init() {
 }
 
 DrawScene::~DrawScene() {
-    if (drawPenCanvas) Director::instance().getTouchDispatcher().removeDelegate(static_cast<StandardTouchDelegate*>(drawPenCanvas));
+    if (drawPenCanvas)
+        Director::instance().getTouchDispatcher().removeDelegate(static_cast<StandardTouchDelegate*>(drawPenCanvas));
     for (const char* sheet : kSheets) SpriteFrameCache::instance().removeSpriteFramesFromFile(sheet);
     TextureCache::instance().removeUnusedTextures();
 }
@@ -142,7 +148,8 @@ void DrawScene::registerWithTouchDispatcher() {
 }
 
 void DrawScene::onExit() {
-    if (drawPenCanvas) Director::instance().getTouchDispatcher().removeDelegate(static_cast<StandardTouchDelegate*>(drawPenCanvas));
+    if (drawPenCanvas)
+        Director::instance().getTouchDispatcher().removeDelegate(static_cast<StandardTouchDelegate*>(drawPenCanvas));
     Layer::onExit();
 }
 
@@ -186,7 +193,8 @@ void DrawScene::loadBursh() {
             }
             case 2: {
                 auto* pen = createBrush<DoubleColorPen>();
-                const DoubleColorPenFile& pair = loader.getDoubleColors()[static_cast<size_t>(pens.doubleColorPenColorIndex)];
+                const DoubleColorPenFile& pair =
+                    loader.getDoubleColors()[static_cast<size_t>(pens.doubleColorPenColorIndex)];
                 pen->setInsideColor(pair.insideColor);
                 pen->setOutsideColor(pair.outsideColor);
                 brush = pen;

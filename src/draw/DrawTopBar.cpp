@@ -37,7 +37,7 @@ void DrawTopBarButton::setSelected(bool selected) {
 
 void DrawTopBarButton::setHighlighted(bool highlighted) {
     // No zoom and no pressed look: a held tool button keeps showing whether it is the chosen tool.
-    Control::setHighlighted(highlighted);
+    Control::setHighlighted(highlighted);  // NOLINT(bugprone-parent-virtual-call): skips the pressed look
     setSelected(isSelected());
 }
 
@@ -98,9 +98,9 @@ DrawTopBarButton* DrawTopBar::toolButton(SelectedButtonType type) {
         normal = penPicture(kToolNormal, kIconScale);
         chosen = penPicture(kToolChosen, kIconChosenScale);
     } else {
-        const std::string icon = type == Stamp ? resources().getStampFiles()[static_cast<size_t>(stampSelectedIndex)]
-                                                     .fileName
-                                               : std::string(kEraser);
+        const std::string icon = type == Stamp
+                                     ? resources().getStampFiles()[static_cast<size_t>(stampSelectedIndex)].fileName
+                                     : std::string(kEraser);
         normal = frameBackground(kToolNormal);
         chosen = frameBackground(kToolChosen);
         addLayer(normal, icon, type == Stamp ? kStampScale : kIconScale);

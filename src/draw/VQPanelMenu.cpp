@@ -98,11 +98,11 @@ void VQPanelMenu::report(const Selector& selector) {
 
 void VQPanelMenu::closeButtonPressedCallback(Object* sender) {
     (void)sender;
-    report(closeSelector_);
+    report(closeSelector);
 }
 
 void VQPanelMenu::keyBackClicked() {
-    report(closeSelector_);
+    report(closeSelector);
 }
 
 }  // namespace TavrelDraw

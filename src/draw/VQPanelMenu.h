@@ -50,8 +50,8 @@ public:
 
     [[nodiscard]] virtual engine::Object* getListener() const { return listener_; }
     virtual void setListener(engine::Object* listener) { listener_ = listener; }
-    [[nodiscard]] virtual const Selector& getCloseSelector() const { return closeSelector_; }
-    virtual void setCloseSelector(Selector selector) { closeSelector_ = std::move(selector); }
+    [[nodiscard]] virtual const Selector& getCloseSelector() const { return closeSelector; }
+    virtual void setCloseSelector(Selector selector) { closeSelector = std::move(selector); }
 
     void closeButtonPressedCallback(engine::Object* sender);
     void keyBackClicked() override;
@@ -73,7 +73,7 @@ protected:
 
 private:
     engine::Object* listener_ = nullptr;
-    Selector closeSelector_;
+    Selector closeSelector;
     engine::Sprite* panel_ = nullptr;
     VQSticker* title_ = nullptr;
     VQMenuControlButton* close_ = nullptr;

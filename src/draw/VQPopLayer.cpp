@@ -145,8 +145,9 @@ void VQDropDownPopLayer::show(bool animated) {
     node->setScaleY(kSquash);
     auto* squash = sequence(easeIn(scaleTo(kBounceStep, 1, kStretch), kBounceRate), scaleTo(kBounceStep, 1, kRecoil),
                             easeOut(scaleTo(kBounceStep, 1, 1), kBounceRate));
-    auto* fall = sequence(easeIn(moveTo(kBounceStep, {rest.x, rest.y + kOvershoot}), kBounceRate),
-                          moveTo(kBounceStep, {rest.x, rest.y + kRebound}), easeOut(moveTo(kBounceStep, rest), kBounceRate));
+    auto* fall =
+        sequence(easeIn(moveTo(kBounceStep, {rest.x, rest.y + kOvershoot}), kBounceRate),
+                 moveTo(kBounceStep, {rest.x, rest.y + kRebound}), easeOut(moveTo(kBounceStep, rest), kBounceRate));
     node->runAction(together(squash, fall));
 }
 

@@ -27,7 +27,7 @@ bool opaque(Color4B p, Color c, int slack = 2) {
 }
 
 /// A horizontal line across the middle of the canvas, a move every 20 points.
-const std::initializer_list<Vec2> kLine{{60, 200}, {80, 200}, {100, 200}, {120, 200}, {140, 200}, {160, 200},
+const std::initializer_list<Vec2> kLine{{60, 200},  {80, 200},  {100, 200}, {120, 200}, {140, 200}, {160, 200},
                                         {180, 200}, {200, 200}, {220, 200}, {240, 200}, {260, 200}};
 
 struct BrushCase {
@@ -64,11 +64,11 @@ const BrushCase kCases[] = {
          Color4B body = pixelAt(picture, {160, 203.5f});
          EXPECT_GT(body.a, 200);
          EXPECT_GT(body.b, body.r + 150) << "the body keeps its colour";
-         Color4B glow = pixelAt(picture, {160, 207});
+         Color4B glow = pixelAt(picture, {160, 208.5f});
          EXPECT_GT(glow.a, 0) << "a glow beyond the body";
          EXPECT_LT(glow.a, 160);
          EXPECT_GT(glow.b, glow.r);
-         EXPECT_EQ(pixelAt(picture, {160, 211}).a, 0);
+         EXPECT_EQ(pixelAt(picture, {160, 212}).a, 0);
      }},
     {"two-colour pen: a core of the inside colour with a clean border of the outside colour",
      [](DrawStage& s) {
@@ -111,8 +111,7 @@ const BrushCase kCases[] = {
          for (float x = 62; x < 258; x += 5) {
              Color4B p = pixelAt(picture, {x, 200});
              ASSERT_EQ(p.a, 255);
-             bool known = std::any_of(palette.begin(), palette.end(),
-                                      [&](Color c) { return opaque(p, c, 0); });
+             bool known = std::any_of(palette.begin(), palette.end(), [&](Color c) { return opaque(p, c, 0); });
              EXPECT_TRUE(known) << x;
              seen.insert({p.r, p.g, p.b});
          }

@@ -21,6 +21,8 @@ constexpr float kGap = 20;
 constexpr const char* kShareBackground = "draw_fxbg.png";
 constexpr const char* kShareFont = "ArialMT";
 constexpr float kShareFontSize = 14, kShareLabelY = -12;
+/// The outline brown, so that the word reads on the pale panel.
+constexpr Color3B kShareLabelColor{107, 63, 42};
 
 struct ShareButton {
     const char* key;
@@ -60,6 +62,7 @@ bool DrawSaveMenu::init() {
         addLayer(background, share.icon, 1);
         const char* word = QZSupports::QZLanguages::curLanguages()->valueForString(share.key);
         if (Label* label = Label::create(word, kShareFont, scaled(kShareFontSize))) {
+            label->setColor(kShareLabelColor);
             label->setPosition(size.width / 2, scaled(kShareLabelY));
             background->addChild(label);
         }

@@ -161,7 +161,7 @@ void scribbling(benchmark::State& state) {
 void visits(benchmark::State& state) {
     for (auto _ : state) {
         Drawing drawing;
-        double settled = 0;
+        double settled = 0, highest = 0;
         for (int visit = 1; visit <= kVisits; ++visit) {
             Drawing::highlighter();
             drawing.game.down(1, {40, 100});
@@ -175,9 +175,11 @@ void visits(benchmark::State& state) {
             drawing.game.step(2);
             Director::instance().pushScene(TavrelDraw::DrawScene::scene(below));
             drawing.game.step(2);
-            if (visit == kVisits / 10) settled = residentMegabytes();
+            // Two drawings' pictures come and go as a visit ends, so the highest mark of each half is compared.
+            if (visit > kVisits / 5 && visit <= kVisits / 2) settled = std::max(settled, residentMegabytes());
+            if (visit > kVisits / 2) highest = std::max(highest, residentMegabytes());
         }
-        double growth = residentMegabytes() - settled;
+        double growth = highest - settled;
         state.counters["growth_mb"] = growth;
         std::fprintf(stderr, "fifty visits: the memory grew by %.1f MB\n", growth);
         if (growth > kMostGrowth) state.SkipWithError("fifty visits made the memory grow");

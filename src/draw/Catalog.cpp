@@ -59,8 +59,9 @@ Catalog drawingCatalog() {
          }},
         {"MicroWaveSwitchSptrite", false,
          [](int) {
-             showPanel(MicroWaveSwitchSptrite::spriteWithBomttomImageAndSwitchImage(
-                           "psqc_kx_clock_1.png", "psqc_kx_clock_2.png", "ui_jt.png", 120),
+             // No oven of the game has this switch: a rosette for the dial, a star for the knob, the hint arrow.
+             showPanel(MicroWaveSwitchSptrite::spriteWithBomttomImageAndSwitchImage("ui_draw_button_bg.png",
+                                                                                    "ui_gy.png", "ui_jt.png", 120),
                        true);
          }},
     };

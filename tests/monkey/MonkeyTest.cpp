@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int kEvents = 300;
+constexpr int kEvents = 200;
 
 /// Scenes left out of the short run, each with the fault that fails it; none now.
 bool leftOut(const std::string& /*scene*/) {

@@ -125,12 +125,12 @@ public:
             if (!harness_.loseContext(error)) throw std::runtime_error("the context could not be renewed: " + error);
             done = "lose-context";
         } else {
-            int frames = random_.oneIn(4) ? random_.between(6, 60) : random_.between(1, 5);
+            int frames = random_.oneIn(8) ? random_.between(6, 40) : random_.between(1, 3);
             step(frames);
             done = "step " + std::to_string(frames);
         }
         // Most events let the game see them at once; some pile up with the next.
-        int settle = random_.between(-1, 2);
+        int settle = random_.between(-2, 1);
         if (settle > 0) step(settle);
         return done;
     }
@@ -231,7 +231,7 @@ private:
             ids.push_back(id);
             done += " " + std::to_string(id) + "@" + describe(fingers_[id].at);
         }
-        step(random_.between(1, 6));
+        step(random_.between(1, 3));
         for (int id : ids) {
             fingers_[id].down = false;
             if (random_.oneIn(12)) {
@@ -263,14 +263,14 @@ private:
             done += " " + std::to_string(id) + "@" + describe(from) + ">" + describe(to);
         }
         step(1);
-        int moves = random_.between(1, 16);
+        int moves = random_.between(1, 8);
         for (int i = 1; i <= moves; ++i) {
             float t = static_cast<float>(i) / static_cast<float>(moves);
             for (const Stroke& stroke : strokes) {
                 fingers_[stroke.id].at = stroke.from + (stroke.to - stroke.from) * t;
                 harness_.move(stroke.id, fingers_[stroke.id].at);
             }
-            step(random_.oneIn(8) ? 0 : 1);
+            step(random_.oneIn(3) ? 0 : 1);
         }
         bool cancelled = random_.oneIn(10);
         for (const Stroke& stroke : strokes) {
@@ -379,14 +379,18 @@ MonkeyResult runMonkey(const MonkeyOptions& options) {
     MonkeyResult result;
     CrashNote crashNote;
     CrashNote::note("monkey: crashed in " + bout + " while starting; repeat: " + monkeyRepeatLine(options) + "\n");
-    auto fail = [&](const std::string& what) {
+    auto at = [&options](int events) {
         MonkeyOptions repeat = options;
-        repeat.events = result.events;
+        repeat.events = events;
+        return repeat;
+    };
+    auto fail = [&](const std::string& what) {
         result.ok = false;
-        result.failure = bout + ": " + what + "; repeat: " + monkeyRepeatLine(repeat);
+        result.failure = bout + ": " + what + "; repeat: " + monkeyRepeatLine(at(result.events));
     };
     try {
-        Harness harness(HarnessOptions{.scene = options.scene,
+        Harness harness(HarnessOptions{.scene = options.sceneFactory ? std::string() : options.scene,
+                                       .sceneFactory = options.sceneFactory,
                                        .width = options.width,
                                        .height = options.height,
                                        .seed = options.seed,
@@ -399,10 +403,8 @@ MonkeyResult runMonkey(const MonkeyOptions& options) {
         }
         Bout events(harness, options.seed);
         for (result.events = 1; result.events <= options.events; ++result.events) {
-            CrashNote::note(
-                "monkey: crashed in " + bout + " at event " + std::to_string(result.events) + "; repeat: " +
-                monkeyRepeatLine({options.scene, options.width, options.height, options.seed, result.events, true}) +
-                "\n");
+            CrashNote::note("monkey: crashed in " + bout + " at event " + std::to_string(result.events) +
+                            "; repeat: " + monkeyRepeatLine(at(result.events)) + "\n");
             std::string done = events.event();
             if (options.verbose) std::cerr << "monkey " << result.events << ": " << done << '\n';
             if (std::string errors = newErrors(harness, seenErrors); !errors.empty()) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,8 +14,10 @@
 namespace drive {
 
 struct MonkeyOptions {
-    /// A catalogue name, "NAME" or "NAME:N".
+    /// A catalogue name, "NAME" or "NAME:N"; with a factory, only the bout's name.
     std::string scene;
+    /// A scene of the caller's own in place of the catalogue's.
+    std::function<engine::Scene*()> sceneFactory;
     int width = 640, height = 960;
     std::uint64_t seed = 1;
     int events = 300;

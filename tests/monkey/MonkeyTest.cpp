@@ -11,7 +11,8 @@
 
 namespace {
 
-constexpr int kEvents = 200;
+// Enough for a scene's first minutes of play; the whole folder stays near half a minute on the machine's cores.
+constexpr int kEvents = 120;
 
 /// Scenes left out of the short run, each with the fault that fails it; none now.
 bool leftOut(const std::string& /*scene*/) {

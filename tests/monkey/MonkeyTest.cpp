@@ -11,7 +11,7 @@
 
 namespace {
 
-// Enough for a scene's first minutes of play; the whole folder stays near half a minute on the machine's cores.
+// Some 300 frames of play a bout, so that the whole folder stays near half a minute on the machine's cores.
 constexpr int kEvents = 120;
 
 /// Scenes left out of the short run, each with the fault that fails it; none now.

@@ -49,8 +49,9 @@ FORCED = {
     # later areas
     **{f"ui_music_{i}.png": (48, 48) for i in range(1, 5)}, "ui_start.png": (72, 72), "ui_start1.png": (72, 72),
     **{f"ui_gk_{i}.png": (56, 56) for i in range(1, 15)}, **{f"ui_body_{i}.png": (56, 44) for i in range(1, 9)},
-    "hyf_xzl_zz.png": (320, 70), **{f"tsb_hyf_{i}.png": (70, 70) for i in range(1, 5)},
-    "ql_xzl_zz.png": (320, 80), "bj_bj3.png": (320, 192), "qc_ab.png": (260, 130), "qc_mb.png": (190, 110),
+    # The dressing and sewing tables are wider than the design, so that they reach the left edge on a short window.
+    "hyf_xzl_zz.png": (400, 70), **{f"tsb_hyf_{i}.png": (70, 70) for i in range(1, 5)},
+    "ql_xzl_zz.png": (400, 80), "bj_bj3.png": (320, 192), "qc_ab.png": (260, 130), "qc_mb.png": (190, 110),
     "qc_rw.png": (320, 480), "ui_jdd.png": (320, 40), "ui_jdt_6.png": (240, 40), "ui_jdt_7.png": (240, 30),
     "ui_jdt_9.png": (240, 32), "ui_tsb.png": (260, 240), "psqc_kx_zz.png": (320, 140),
     **{f"psqc_kx_kx_{i}.png": (275, 200) for i in range(1, 6)}, "cps_zz.png": (406, 575), "cps_body.png": (74, 150),

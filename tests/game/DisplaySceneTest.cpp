@@ -138,67 +138,69 @@ TEST_F(Display, MailTakesTheDrawingThatTheDrawingLayerGaveBack) {
     open(5);
     PLV_DisplayScene* shown = display();
     engine::Node* scene = shown->getParent();
+    engine::Node* contentLayer = shown->contentNode()->getParent();
+    ASSERT_TRUE(game_->tap("ui_mail_1.png"));
+    auto before = engine::loadImageFile(pictureOf(game_->hostCalls().back()));
+    ASSERT_TRUE(before);
 
-    // The drawing layer borrows the picture and the last drawing, taking both off the display.
-    engine::Ref<engine::Layer> drawing = engine::Layer::create();
-    engine::Node* picture = shown->backgroundNode(drawing.get());
-    ASSERT_EQ(picture, shown->contentNode());
-    EXPECT_EQ(shown->backgroundLayer()->getParent(), picture) << "the background goes into the picture";
-    EXPECT_EQ(shown->backgroundLayer()->getZOrder(), -500);
-    engine::Node* last = shown->coverDoodleNode(drawing.get());
-    ASSERT_EQ(last, shown->doodleNode());
-    picture->removeFromParent();
-    drawing->addChild(picture, 1);
-    last->removeFromParent();
-
-    // It gives the picture back still on its own layer, with a new drawing: a yellow stripe.
-    engine::LayerColor* stroke = engine::LayerColor::create({250, 220, 40, 255}, 100, 10);
-    stroke->ignoreAnchorPointForPosition(false);
-    stroke->setAnchorPoint({0.5f, 0.5f});
-    shown->didDoodleFinish(picture, stroke);
-    EXPECT_NE(picture->getParent(), drawing.get()) << "taken from the drawing layer";
-    EXPECT_EQ(shown->backgroundLayer()->getParent(), scene);
-    EXPECT_EQ(shown->doodleNode(), stroke);
+    // Two visits to the drawing layer, a line drawn on each, left by the back key.
+    const Vec2 lines[2][2] = {{{40, 80}, {120, 160}}, {{220, 100}, {290, 170}}};
+    for (const auto& line : lines) {
+        game_->forget();
+        ASSERT_TRUE(game_->tap("ui_draw_button1.png"));
+        EXPECT_EQ(count("main_button.wav"), 1);
+        ASSERT_TRUE(game_->stepUntil([&] { return game_->sceneName() == "DrawScene"; }, 10));
+        EXPECT_EQ(shown->backgroundLayer()->getParent(), shown->contentNode()) << "lent under the picture";
+        EXPECT_EQ(shown->backgroundLayer()->getZOrder(), -500);
+        game_->drag(line[0], line[1], 12);
+        game_->back();
+        ASSERT_TRUE(game_->stepUntil([&] { return game_->sceneName() == "PLV_DisplayScene"; }, 10));
+        EXPECT_EQ(display(), shown);
+        EXPECT_EQ(shown->backgroundLayer()->getParent(), scene) << "the background is behind everything again";
+        EXPECT_EQ(shown->contentNode()->getParent(), contentLayer) << "taken from the drawing layer";
+        EXPECT_EQ(shown->doodleNode()->getParent(), contentLayer);
+    }
     game_->step();
+    EXPECT_TRUE(isRed(game_->pixelAt({160, 240}))) << "the level's picture is back in its place";
 
     game_->forget();
     ASSERT_TRUE(game_->tap("ui_mail_1.png"));
-    EXPECT_EQ(count("main_button.wav"), 1);
     ASSERT_EQ(game_->hostCalls().size(), 1u);
     EXPECT_EQ(game_->hostCalls()[0].method, "shareByEmailWithFile");
     EXPECT_EQ(std::filesystem::path(pictureOf(game_->hostCalls()[0])).filename(), "screen.png");
-    auto image = engine::loadImageFile(pictureOf(game_->hostCalls()[0]));
-    ASSERT_TRUE(image);
-    EXPECT_TRUE(isRed(pixel(*image, {160, 225})));
-    auto yellow = pixel(*image, {160, 240});
-    EXPECT_TRUE(yellow[0] > 200 && yellow[1] > 180 && yellow[2] < 100) << "the drawing lies on the picture";
-    EXPECT_FALSE(isRed(pixel(*image, {20, 20})));
+    auto after = engine::loadImageFile(pictureOf(game_->hostCalls()[0]));
+    ASSERT_TRUE(after);
+    // The drawing layer shows the picture below its top bar, lowered by half the bar: the lines stay where they were
+    // drawn on the picture.
+    const Vec2 onPicture{0, TavrelDraw::DrawScene::kTopBarHeight / 2};
+    for (const auto& line : lines) {
+        Vec2 middle = (line[0] + line[1]) * 0.5f + onPicture;
+        EXPECT_NE(pixel(*after, middle), pixel(*before, middle)) << "both drawings are on the mailed picture";
+    }
+    EXPECT_EQ(pixel(*after, {20, 400}), pixel(*before, {20, 400})) << "and nothing else changed";
+    EXPECT_TRUE(isRed(pixel(*after, {160, 240})));
 
-    // A second visit that brings back no drawing keeps the stripe, back on the picture.
-    picture = shown->backgroundNode(drawing.get());
-    picture->removeFromParent();
-    drawing->addChild(picture, 1);
-    shown->coverDoodleNode(drawing.get())->removeFromParent();
-    shown->didDoodleFinish(picture, nullptr);
-    game_->step();
-    EXPECT_EQ(shown->doodleNode(), stroke);
-    EXPECT_NE(stroke->getParent(), nullptr);
-    auto again = game_->pixelAt({160, 240});
-    EXPECT_TRUE(again[0] > 200 && again[1] > 180 && again[2] < 100);
-
-    // Nothing comes back: nothing changes.
+    // A call that brings nothing back changes nothing.
+    engine::Node* doodle = shown->doodleNode();
     shown->didDoodleFinish(nullptr, nullptr);
     EXPECT_EQ(shown->backgroundLayer()->getParent(), scene);
+    EXPECT_EQ(shown->doodleNode(), doodle);
 }
 
-TEST_F(Display, TheDrawButtonAsksForTheDrawingLayer) {
+TEST_F(Display, ADrawingLayerThatGivesNoDrawingBackKeepsTheLastOne) {
     open(6);
-    game_->forget();
-    ASSERT_TRUE(game_->tap("ui_draw_button1.png"));
-    EXPECT_EQ(count("main_button.wav"), 1);
-    auto rosette = game_->findSprite("ui_draw_button_bg.png");
-    ASSERT_TRUE(rosette);
-    EXPECT_NEAR(rosette->center().x, game_->findSprite("ui_draw_button1.png")->center().x, 0.01f);
+    PLV_DisplayScene* shown = display();
+    engine::Node* first = shown->doodleNode();
+    // As the drawing layer does: the picture and the last drawing are taken off the display.
+    engine::Node* picture = shown->backgroundNode(nullptr);
+    engine::Ref<engine::Node> lent(picture);
+    picture->removeFromParent();
+    shown->coverDoodleNode(nullptr)->removeFromParent();
+    shown->didDoodleFinish(picture, nullptr);
+    EXPECT_EQ(shown->doodleNode(), first);
+    EXPECT_EQ(first->getParent(), picture->getParent()) << "back on the picture's layer";
+    game_->step();
+    EXPECT_TRUE(isRed(game_->pixelAt({160, 240})));
 }
 
 TEST_F(Display, DoneLeadsToTheMapWhereTheCarDrivesOn) {

@@ -33,4 +33,6 @@ done
 find "$sysroot" -type l -lname '/*' -print0 | while IFS= read -r -d '' link; do
     ln -sfn "$(realpath -s -m --relative-to="$(dirname "$link")" "$sysroot$(readlink "$link")")" "$link"
 done
+# The emulator looks for a file in the sysroot first, so the font cache is written there, not over the machine's.
+mkdir -p "$sysroot/var/cache/fontconfig"
 echo "$wanted" >"$stamp"

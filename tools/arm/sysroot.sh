@@ -23,7 +23,7 @@ apt-get "${apt[@]}" update -qq
 apt-get "${apt[@]}" install --download-only -y -qq "$@" >/dev/null
 
 echo "Unpacking them into $sysroot"
-rm -rf "$sysroot"
+rm -rf "$sysroot" "$dir/fonts"
 mkdir -p "$sysroot"
 for deb in "$dir"/debs/*.deb; do
     dpkg-deb -x "$deb" "$sysroot"
@@ -33,6 +33,6 @@ done
 find "$sysroot" -type l -lname '/*' -print0 | while IFS= read -r -d '' link; do
     ln -sfn "$(realpath -s -m --relative-to="$(dirname "$link")" "$sysroot$(readlink "$link")")" "$link"
 done
-# The emulator looks for a file in the sysroot first, so the font cache is written there, not over the machine's.
-mkdir -p "$sysroot/var/cache/fontconfig"
+# Font caches of their own, beside the fonts they describe: the emulator would write new files to the machine's.
+sed -i "s|<cachedir>/var/cache/fontconfig</cachedir>|<cachedir>$dir/fonts</cachedir>|" "$sysroot/etc/fonts/fonts.conf"
 echo "$wanted" >"$stamp"

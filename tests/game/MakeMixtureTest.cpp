@@ -41,6 +41,7 @@ protected:
 };
 
 TEST_F(MakeMixture, TiltingPoursShakingSaltsAndTheMixersExitLeavesForTheDisplayWithThePassStored) {
+    engine::Node* content = scene()->contentNode();
     EXPECT_FALSE(scene()->tools()[1]->isTouchEnabled()) << "the water waits for the flour";
     lift(1);
     ASSERT_EQ(scene()->stage(), Stage::Working);
@@ -90,6 +91,7 @@ TEST_F(MakeMixture, TiltingPoursShakingSaltsAndTheMixersExitLeavesForTheDisplayW
     game_->step(8);
     EXPECT_EQ(game_->store().at("LEVEL_2_PASSED"), engine::PlistValue(true));
     EXPECT_EQ(GameSharedService::getGameInstance()->lastFinishedLevel, 2);
+    expectDisplayOf(content);
 }
 
 TEST_F(MakeMixture, TappingThePourersAndTheShakerWorksToo) {

@@ -95,6 +95,7 @@ TEST_F(MakeMixture, TiltingPoursShakingSaltsAndTheMixersExitLeavesForTheDisplayW
 }
 
 TEST_F(MakeMixture, TappingThePourersAndTheShakerWorksToo) {
+    engine::Node* content = scene()->contentNode();
     lift(1);
     tapPourer();
     ASSERT_TRUE(game_->stepUntil([&] { return scene()->stage() == Stage::Running; }, 70)) << "the tap tips it over";
@@ -107,6 +108,12 @@ TEST_F(MakeMixture, TappingThePourersAndTheShakerWorksToo) {
     EXPECT_EQ(scene()->stage(), Stage::Running);
     waitForStep(4);
     EXPECT_EQ(countOf("ts_tsb_2.png"), 3);
+    lift(4);
+    waitForStep(5);
+    lift(5);
+    ASSERT_TRUE(game_->stepUntil([&] { return game_->store().contains("LEVEL_2_PASSED"); }, 400));
+    game_->step();
+    expectDisplayOf(content);
 }
 
 TEST_F(MakeMixture, OnlyTheCurrentToolStartsAStepAndOnlyWhenLiftedHighEnough) {

@@ -4,6 +4,7 @@
 #include "engine/core/Director.h"
 #include "game/display/PLV_DisplayScene.h"
 #include "game/levels/changeclothes/PLV_ChangeClothesScene.h"
+#include "game/levels/cleancloth/PLV_CleanClothScene.h"
 #include "game/levels/clearaway/PLV_ClearAwayScene.h"
 #include "game/levels/makemixture/PLV_MakeMixtureScene.h"
 #include "game/map/PLV_SelectLevelScene.h"
@@ -32,6 +33,7 @@ Catalog mainGameCatalog() {
         {"PLV_ChangeClothesScene", false, [](int) { run(PLV_ChangeClothesScene::scene()); }},
         {"PLV_MakeMixtureScene", false, [](int) { run(PLV_MakeMixtureScene::scene()); }},
         {"PLV_ClearAwayScene", false, [](int) { run(PLV_ClearAwayScene::scene()); }},
+        {"PLV_CleanClothScene", false, [](int) { run(PLV_CleanClothScene::scene()); }},
         {"PLV_DisplayScene", true,
          [](int level) {
              GameSharedService::getGameInstance()->lastFinishedLevel = level;

@@ -28,6 +28,7 @@ protected:
 
 TEST_F(ChangeClothes, TheFourToolsWornInAnyOrderEndTheLevelWithCheerBalloonsAndTheStoredPass) {
     GameSharedService::getGameInstance()->lastFinishedLevel = 0;
+    engine::Node* content = scene()->contentNode();
     for (Tool tool : {Tool::kKnife, Tool::kHat, Tool::kApron, Tool::kSpatula}) {
         ASSERT_FALSE(scene()->isFinished()) << "not before the fourth tool";
         dragTool(kTable[tool], zoneOf(tool));
@@ -50,6 +51,8 @@ TEST_F(ChangeClothes, TheFourToolsWornInAnyOrderEndTheLevelWithCheerBalloonsAndT
     EXPECT_EQ(game_->store().at("LEVEL_1_PASSED"), engine::PlistValue(true));
     EXPECT_EQ(GameSharedService::getGameInstance()->lastFinishedLevel, 1);
     EXPECT_EQ(played("cheer.mp3"), 1) << "the end happens once";
+    expectDisplayOf(content);
+    EXPECT_EQ(content->getChildrenCount(), 10) << "the dressed girl, worn pieces and all, and no arrow";
 }
 
 TEST_F(ChangeClothes, AToolLetGoElsewhereGlidesHomeShrinksAndTakesItsHintAndArrowAlong) {

@@ -103,6 +103,7 @@ protected:
 };
 
 TEST_F(ClearAway, TheFiveStepsInTheirOrderClearTheRoomAndEndTheLevel) {
+    engine::Node* content = scene()->contentNode();
     EXPECT_FALSE(tool(Tool::kSprayer)->isTouchEnabled()) << "the chain starts with the detergent";
     EXPECT_EQ(countOf("ui_jt_2.png"), 3) << "arrows on the three stains";
     spray();
@@ -130,6 +131,8 @@ TEST_F(ClearAway, TheFiveStepsInTheirOrderClearTheRoomAndEndTheLevel) {
     ASSERT_TRUE(game_->stepUntil([&] { return game_->store().contains("LEVEL_5_PASSED"); }, 150));
     EXPECT_EQ(game_->store().at("LEVEL_5_PASSED"), engine::PlistValue(true));
     EXPECT_EQ(GameSharedService::getGameInstance()->lastFinishedLevel, 5);
+    game_->step();
+    expectDisplayOf(content);
 }
 
 TEST_F(ClearAway, AStepIsCountedOnceAndAStainSprayedAgainGrowsNoMoreFoam) {

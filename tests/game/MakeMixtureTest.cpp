@@ -41,6 +41,7 @@ protected:
 };
 
 TEST_F(MakeMixture, TiltingPoursShakingSaltsAndTheMixersExitLeavesForTheDisplayWithThePassStored) {
+    engine::Node* content = scene()->contentNode();
     EXPECT_FALSE(scene()->tools()[1]->isTouchEnabled()) << "the water waits for the flour";
     lift(1);
     ASSERT_EQ(scene()->stage(), Stage::Working);
@@ -90,9 +91,11 @@ TEST_F(MakeMixture, TiltingPoursShakingSaltsAndTheMixersExitLeavesForTheDisplayW
     game_->step(8);
     EXPECT_EQ(game_->store().at("LEVEL_2_PASSED"), engine::PlistValue(true));
     EXPECT_EQ(GameSharedService::getGameInstance()->lastFinishedLevel, 2);
+    expectDisplayOf(content);
 }
 
 TEST_F(MakeMixture, TappingThePourersAndTheShakerWorksToo) {
+    engine::Node* content = scene()->contentNode();
     lift(1);
     tapPourer();
     ASSERT_TRUE(game_->stepUntil([&] { return scene()->stage() == Stage::Running; }, 70)) << "the tap tips it over";
@@ -105,6 +108,12 @@ TEST_F(MakeMixture, TappingThePourersAndTheShakerWorksToo) {
     EXPECT_EQ(scene()->stage(), Stage::Running);
     waitForStep(4);
     EXPECT_EQ(countOf("ts_tsb_2.png"), 3);
+    lift(4);
+    waitForStep(5);
+    lift(5);
+    ASSERT_TRUE(game_->stepUntil([&] { return game_->store().contains("LEVEL_2_PASSED"); }, 400));
+    game_->step();
+    expectDisplayOf(content);
 }
 
 TEST_F(MakeMixture, OnlyTheCurrentToolStartsAStepAndOnlyWhenLiftedHighEnough) {

@@ -125,6 +125,8 @@ protected:
     void beginDrag(WVTouchableSprite* tool);
     /// The cleaning levels' end of a drag: the hint picture goes and the tool glides home.
     void finishDrag(WVTouchableSprite* tool);
+    /// The book of the dressing and mixing levels: it rests at (0.1 W, 0.75 H), where its ticks' stars burst too.
+    [[nodiscard]] levels::BookPlan sideBookPlan(std::vector<std::string> icons) const;
     /// The book of the cleaning levels, in the top-left corner under the banner; `corner` sets how far in it rests
     /// and `tickAcross` where its ticks sit.
     [[nodiscard]] levels::BookPlan cornerBookPlan(std::vector<std::string> icons, float corner, float tickAcross) const;

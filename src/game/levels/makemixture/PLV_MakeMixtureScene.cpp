@@ -96,12 +96,9 @@ void PLV_MakeMixtureScene::addBowl() {
 }
 
 levels::BookPlan PLV_MakeMixtureScene::bookPlan() const {
-    levels::BookPlan plan;
-    plan.icons = {"ts_tsb_gj_5.png", "ts_tsb_gj_6.png", "ts_tsb_gj_7.png", "ts_tsb_gj_8.png", "ts_tsb_gj_9.png"};
-    // One resting place for the book, its return and its stars.
-    plan.rest = plan.burst = {0.1f * designSize_.width, 0.75f * designSize_.height};
-    plan.closeShift = {10 * imageScale_, -20 * imageScale_};
-    return plan;
+    // One resting place for the book, its return and its stars: the dressing level's.
+    return sideBookPlan(
+        {"ts_tsb_gj_5.png", "ts_tsb_gj_6.png", "ts_tsb_gj_7.png", "ts_tsb_gj_8.png", "ts_tsb_gj_9.png"});
 }
 
 float PLV_MakeMixtureScene::liftHeight(int step) const {

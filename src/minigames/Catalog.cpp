@@ -6,6 +6,7 @@
 #include "engine/scene/Scene.h"
 #include "kit/QZGameScene.h"
 #include "minigames/CardMemory/MiniGameCardMemoryLayer.h"
+#include "minigames/FindDiff/MiniGameFindDiffScene.h"
 #include "minigames/Sorting/MiniGameSortingScene.h"
 #include "minigames/WhackBoo/MiniGameWhackBooLayer.h"
 #include "minigames/framework/GameScenes.h"
@@ -70,6 +71,7 @@ Catalog miniGamesCatalog() {
         unlisted("MiniGameCardMemoryLayer", &MiniGameCardMemoryLayer::scene),
         unlisted("MiniGameWhackBooLayer", &MiniGameWhackBooLayer::scene),
         unlisted("MiniGameSortingScene", &MiniGameSortingScene::scene),
+        unlisted("MiniGameFindDiffScene", &MiniGameFindDiffScene::scene),
     };
     return catalog;
 }

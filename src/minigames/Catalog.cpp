@@ -68,6 +68,7 @@ Catalog miniGamesCatalog() {
         game("MiniGameChangeColorScene", 2),
         game("MiniGameGetIcecreamScene", 3),
         game("MiniGameJumpLadderScene", 4),
+        game("MiniGameTurnOverMeatScene", 5),
         unlisted("MiniGameCardMemoryLayer", &MiniGameCardMemoryLayer::scene),
         unlisted("MiniGameWhackBooLayer", &MiniGameWhackBooLayer::scene),
         unlisted("MiniGameSortingScene", &MiniGameSortingScene::scene),

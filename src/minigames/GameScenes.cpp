@@ -4,6 +4,7 @@
 #include "minigames/FoodTransfer/MiniGameFoodTransferScene.h"
 #include "minigames/GetIcecream/MiniGameGetIcecreamScene.h"
 #include "minigames/JumpLadder/MiniGameJumpLadderScene.h"
+#include "minigames/TurnOverMeat/MiniGameTurnOverMeatScene.h"
 
 engine::Scene* miniGameSceneForId(int id) {
     switch (id) {
@@ -15,6 +16,8 @@ engine::Scene* miniGameSceneForId(int id) {
             return MiniGameGetIcecreamScene::scene();
         case 4:
             return MiniGameJumpLadderScene::scene();
+        case 5:
+            return MiniGameTurnOverMeatScene::scene();
         // 5 TurnOverMeat, 6 BirdFly, 7 Fishing and 8 BreakOut join here as they are built.
         default:
             return nullptr;

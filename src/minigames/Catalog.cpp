@@ -69,6 +69,7 @@ Catalog miniGamesCatalog() {
         game("MiniGameGetIcecreamScene", 3),
         game("MiniGameJumpLadderScene", 4),
         game("MiniGameTurnOverMeatScene", 5),
+        game("MiniGameFishingScene", 7),
         unlisted("MiniGameCardMemoryLayer", &MiniGameCardMemoryLayer::scene),
         unlisted("MiniGameWhackBooLayer", &MiniGameWhackBooLayer::scene),
         unlisted("MiniGameSortingScene", &MiniGameSortingScene::scene),

@@ -1,6 +1,7 @@
 #include "minigames/framework/GameScenes.h"
 
 #include "minigames/ChangeColor/MiniGameChangeColorScene.h"
+#include "minigames/Fishing/MiniGameFishingScene.h"
 #include "minigames/FoodTransfer/MiniGameFoodTransferScene.h"
 #include "minigames/GetIcecream/MiniGameGetIcecreamScene.h"
 #include "minigames/JumpLadder/MiniGameJumpLadderScene.h"
@@ -18,6 +19,8 @@ engine::Scene* miniGameSceneForId(int id) {
             return MiniGameJumpLadderScene::scene();
         case 5:
             return MiniGameTurnOverMeatScene::scene();
+        case 7:
+            return MiniGameFishingScene::scene();
         // 5 TurnOverMeat, 6 BirdFly, 7 Fishing and 8 BreakOut join here as they are built.
         default:
             return nullptr;

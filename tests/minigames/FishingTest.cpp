@@ -3,6 +3,8 @@
 // as the best.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "PlayedGame.h"
 #include "minigames/Fishing/MiniGameFishingScene.h"
 
@@ -113,6 +115,31 @@ TEST_P(Fishing, CatchesScoreUntilTheClockEndsTheGameWithTheBestScore) {
     EXPECT_EQ(result->score(), score);
     EXPECT_EQ(result->coins(), coinsFor(score));
     EXPECT_EQ(game_->store().at("GAME_FISHING_HIGHSCORE").asInt(), score);
+}
+
+TEST_P(Fishing, AReelingCatchFallsSilentOnPauseAndItsReelSingsAgainOnTheSecondFrameBack) {
+    for (int cast = 0; cast < 30 && !layer_->isCaught(); ++cast) {
+        ASSERT_TRUE(game_->stepUntil([&] { return swinging(); }, 1200));
+        tapSea();
+        ASSERT_TRUE(game_->stepUntil([&] { return layer_->isCaught() || swinging(); }, 1200));
+    }
+    ASSERT_TRUE(layer_->isCaught());
+    ASSERT_TRUE(game_->tap("MiniGames/UICommon/pause1.png"));
+    game_->step(10);
+    ASSERT_TRUE(game_->tap("MiniGames/UICommon/guanbi1.png"));
+    const size_t before = game_->sounds().size();
+    ASSERT_TRUE(
+        game_->stepUntil([&] { return played::find<MiniGameFishingScene>() == layer_ && layer_->isRunning(); }, 60));
+    int frames = 0;
+    ASSERT_TRUE(game_->stepUntil(
+        [&] {
+            ++frames;
+            const auto& sounds = game_->sounds();
+            return std::find(sounds.begin() + static_cast<long>(before), sounds.end(), "lagan.mp3") != sounds.end();
+        },
+        10));
+    EXPECT_LE(frames, 3);
+    EXPECT_TRUE(layer_->isCaught());
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, Fishing, testing::Values(960, 1422, 854));

@@ -21,53 +21,68 @@ MEAT_W, MEAT_H = 56, 44
 STEEL = P.mix(P.STEEL, P.PURPLE, 0.25)
 
 
-@area.picture(D + "bj_cf.png", 320, 480)
+# The kitchen is larger than the design: the game stands pinned to the bottom middle of the window, and the wall runs
+# on above it and beside it, so that the burners stay under the flames on any window.
+BG_W, BG_H = 400, 800
+OX, OY = (BG_W - W) / 2, BG_H - H
+
+
+@area.picture(D + "bj_cf.png", BG_W, BG_H)
 def kitchen(c):
     """A kitchen in soft colours: tiled wall, a window and a shelf of pots above a four-burner stove with its oven
-    door and knobs below; the burners lie where the game lights its flames."""
-    w = c.w
-    c.add(kit.path(kit.rect_d(0, 0, w, 480), fill=P.mix(P.YELLOW, P.PAPER, 0.7), stroke=None))
-    for y in range(0, 300, 26):
-        for x in range((y // 26) % 2 * 13 - 13, w, 26):
+    door and knobs below; the burners lie where the game lights its flames, in the bottom middle 320 x 480."""
+    c.add(kit.path(kit.rect_d(0, 0, BG_W, BG_H), fill=P.mix(P.YELLOW, P.PAPER, 0.7), stroke=None))
+    for y in range(-8, int(OY) + 300, 26):
+        for x in range((y // 26) % 2 * 13 - 13, BG_W, 26):
             c.add(kit.path(kit.rect_d(x + 1, y + 1, 24, 24, 4), fill=P.mix(P.YELLOW, P.PAPER, 0.55), stroke=None))
+    parts = []
+    # a hanging lamp and a clock for the wall above the window on tall windows
+    parts.append(kit.path("M85 -320V-40", stroke=P.OUTLINE, width=2))
+    parts.append(kit.solid("M60 -14Q85 -46 110 -14z", P.mix(P.GREEN, P.WHITE, 0.3), depth=2))
+    parts.append(kit.solid(kit.circle_d(241, -40, 26), P.WHITE, depth=2, dark=P.mix(P.TAN, P.WHITE, 0.3)))
+    parts.append(kit.path("M241 -40V-58M241 -40H254", stroke=P.OUTLINE, width=3))
     # window with curtains
-    c.add(kit.solid(kit.rect_d(30, 104, 110, 92, 12), P.mix(P.BLUE, P.WHITE, 0.45), depth=0,
-                    inner=[kit.path("M30 176Q80 156 140 172V200H30z", fill=P.mix(P.GREEN, P.WHITE, 0.3), stroke=None),
-                           mini.cloud(70, 130, 40, 20, 1)]))  # fmt: skip
-    c.add(kit.path("M85 104V196M30 150H140", stroke=P.WHITE, width=4), kit.path(kit.rect_d(30, 104, 110, 92, 12), width=2))
+    parts.append(kit.solid(kit.rect_d(30, 104, 110, 92, 12), P.mix(P.BLUE, P.WHITE, 0.45), depth=0,
+                           inner=[kit.path("M30 176Q80 156 140 172V200H30z", fill=P.mix(P.GREEN, P.WHITE, 0.3), stroke=None),
+                                  mini.cloud(70, 130, 40, 20, 1)]))  # fmt: skip
+    parts.append(kit.path("M85 104V196M30 150H140", stroke=P.WHITE, width=4))
+    parts.append(kit.path(kit.rect_d(30, 104, 110, 92, 12), width=2))
     for side in (-1, 1):
         x = 85 + side * 50
-        c.add(kit.solid(f"M{x - side * 4} 98Q{x - side * 24} 98 {x - side * 26} 102L{x + side * 8} 102Q{x} 140 "
-                        f"{x + side * 12} 180Q{x - side * 8} 160 {x - side * 4} 98z", P.PINK, depth=2))  # fmt: skip
-    c.add(kit.solid(kit.rect_d(22, 94, 126, 8, 4), P.TAN, depth=2))
+        parts.append(kit.solid(f"M{x - side * 4} 98Q{x - side * 24} 98 {x - side * 26} 102L{x + side * 8} 102Q{x} 140 "
+                               f"{x + side * 12} 180Q{x - side * 8} 160 {x - side * 4} 98z", P.PINK, depth=2))  # fmt: skip
+    parts.append(kit.solid(kit.rect_d(22, 94, 126, 8, 4), P.TAN, depth=2))
     # shelf with pots and jars
-    c.add(kit.solid(kit.rect_d(176, 182, 130, 8, 3), P.TAN, depth=2))
-    c.add(kit.solid("M186 182v-22h34v22z", P.RED, depth=2), kit.solid(kit.rect_d(182, 154, 42, 8, 4), P.RED, depth=1.5))
-    c.add(kit.solid(kit.rect_d(234, 150, 22, 32, 6), P.light(P.GREEN, 0.3), depth=2))
-    c.add(kit.solid(kit.rect_d(264, 156, 20, 26, 6), P.light(P.PINK, 0.2), depth=2))
-    c.add(kit.solid(kit.rect_d(232, 144, 26, 8, 3), P.TAN, depth=1), kit.solid(kit.rect_d(262, 150, 24, 8, 3), P.TAN, depth=1))
+    parts.append(kit.solid(kit.rect_d(176, 182, 130, 8, 3), P.TAN, depth=2))
+    parts.append(kit.solid("M186 182v-22h34v22z", P.RED, depth=2))
+    parts.append(kit.solid(kit.rect_d(182, 154, 42, 8, 4), P.RED, depth=1.5))
+    parts.append(kit.solid(kit.rect_d(234, 150, 22, 32, 6), P.light(P.GREEN, 0.3), depth=2))
+    parts.append(kit.solid(kit.rect_d(264, 156, 20, 26, 6), P.light(P.PINK, 0.2), depth=2))
+    parts.append(kit.solid(kit.rect_d(232, 144, 26, 8, 3), P.TAN, depth=1))
+    parts.append(kit.solid(kit.rect_d(262, 150, 24, 8, 3), P.TAN, depth=1))
     for x in (200, 230, 260, 290):
-        c.add(kit.path(f"M{x} 206v14", stroke=P.mix(P.TAN, P.OUTLINE, 0.3), width=2))
-    c.add(kit.path("M190 206H300", stroke=P.mix(P.TAN, P.OUTLINE, 0.3), width=3))
+        parts.append(kit.path(f"M{x} 206v14", stroke=P.mix(P.TAN, P.OUTLINE, 0.3), width=2))
+    parts.append(kit.path("M190 206H300", stroke=P.mix(P.TAN, P.OUTLINE, 0.3), width=3))
     for x, d in ((200, "M-5 14h10l-2 18h-6z"), (230, "M-7 14a7 7 0 0 0 14 0z"), (260, "M-2 14h4v16h-4z"), (290, "M-6 14h12v4h-12z")):
-        c.add(kit.place(kit.solid(d, STEEL, depth=1), x, 206))
-    # the hob: a steel top with four burners under the flames
+        parts.append(kit.place(kit.solid(d, STEEL, depth=1), x, 206))
+    # the hob: a steel top with four burners under the flames, as wide as the picture
     hob = 480 - FIRE_Y - 14
-    c.add(kit.solid(kit.rect_d(-4, hob - 20, w + 8, 34, 6), P.WHITE, depth=3, dark=P.mix(P.BLUE, P.WHITE, 0.6)))
+    parts.append(kit.solid(kit.rect_d(-OX - 4, hob - 20, BG_W + 8, 34, 6), P.WHITE, depth=3, dark=P.mix(P.BLUE, P.WHITE, 0.6)))
     for i in range(4):
         x = 40 + 80 * i
-        c.add(kit.path(kit.ellipse_d(x, hob, 30, 7), fill=P.mix(P.OUTLINE, P.STEEL, 0.45), width=2))
-        c.add(kit.path(kit.ellipse_d(x, hob - 1, 18, 4), fill=P.mix(P.OUTLINE, P.STEEL, 0.25), stroke=None))
+        parts.append(kit.path(kit.ellipse_d(x, hob, 30, 7), fill=P.mix(P.OUTLINE, P.STEEL, 0.45), width=2))
+        parts.append(kit.path(kit.ellipse_d(x, hob - 1, 18, 4), fill=P.mix(P.OUTLINE, P.STEEL, 0.25), stroke=None))
     # the stove front: oven door, handle, knobs
     front = hob + 14
-    c.add(kit.solid(kit.rect_d(-4, front, w + 8, 480 - front + 4, 0), P.mix(P.RED, P.WHITE, 0.25), depth=3))
-    c.add(kit.solid(kit.rect_d(40, front + 36, 240, 100, 12), P.mix(P.RED, P.WHITE, 0.4), depth=2,
-                    inner=[kit.path(kit.rect_d(62, front + 58, 196, 60, 8), fill=P.mix(P.OUTLINE, P.ORANGE, 0.35), stroke=None)]))  # fmt: skip
-    c.add(kit.path(kit.rect_d(62, front + 58, 196, 60, 8), width=2))
-    c.add(kit.solid(kit.rect_d(100, front + 42, 120, 8, 4), STEEL, depth=1.5))
+    parts.append(kit.solid(kit.rect_d(-OX - 4, front, BG_W + 8, 480 - front + 4, 0), P.mix(P.RED, P.WHITE, 0.25), depth=3))
+    parts.append(kit.solid(kit.rect_d(40, front + 36, 240, 100, 12), P.mix(P.RED, P.WHITE, 0.4), depth=2,
+                           inner=[kit.path(kit.rect_d(62, front + 58, 196, 60, 8), fill=P.mix(P.OUTLINE, P.ORANGE, 0.35), stroke=None)]))  # fmt: skip
+    parts.append(kit.path(kit.rect_d(62, front + 58, 196, 60, 8), width=2))
+    parts.append(kit.solid(kit.rect_d(100, front + 42, 120, 8, 4), STEEL, depth=1.5))
     for i in range(4):
-        c.add(kit.solid(kit.circle_d(40 + 80 * i, front + 16, 7), P.WHITE, depth=1.5, dark=STEEL))
-    c.add(mini.wash(0, 0, w, 480, 0.45))
+        parts.append(kit.solid(kit.circle_d(40 + 80 * i, front + 16, 7), P.WHITE, depth=1.5, dark=STEEL))
+    c.add(kit.place(parts, OX, OY))
+    c.add(mini.wash(0, 0, BG_W, BG_H, 0.45))
 
 
 # --- flames and pans ---------------------------------------------------------------------------------------------------
@@ -198,7 +213,7 @@ area.picture(D + "Perfect.png", 190, 56, arcade.score_word("Perfect!", 190, 56, 
 
 
 def stove(s, pans=(1, 1, 1, 1), fire=1, pressed=None):
-    s.put(D + "bj_cf.png", 160, 240)
+    s.put(D + "bj_cf.png", 160, BG_H / 2)  # its bottom middle on the design's
     for i in range(4):
         x = W * 0.25 * (i + 0.5)
         s.put(f"{D}fire_{fire}.png", x, FIRE_Y)

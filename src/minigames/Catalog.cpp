@@ -6,6 +6,7 @@
 #include "engine/scene/Scene.h"
 #include "kit/QZGameScene.h"
 #include "minigames/CardMemory/MiniGameCardMemoryLayer.h"
+#include "minigames/FindDiff/MiniGameFindDiffScene.h"
 #include "minigames/Sorting/MiniGameSortingScene.h"
 #include "minigames/WhackBoo/MiniGameWhackBooLayer.h"
 #include "minigames/framework/GameScenes.h"
@@ -67,9 +68,12 @@ Catalog miniGamesCatalog() {
         game("MiniGameChangeColorScene", 2),
         game("MiniGameGetIcecreamScene", 3),
         game("MiniGameJumpLadderScene", 4),
+        game("MiniGameTurnOverMeatScene", 5),
+        game("MiniGameFishingScene", 7),
         unlisted("MiniGameCardMemoryLayer", &MiniGameCardMemoryLayer::scene),
         unlisted("MiniGameWhackBooLayer", &MiniGameWhackBooLayer::scene),
         unlisted("MiniGameSortingScene", &MiniGameSortingScene::scene),
+        unlisted("MiniGameFindDiffScene", &MiniGameFindDiffScene::scene),
     };
     return catalog;
 }

@@ -2,10 +2,10 @@
 // score kept over a restart of the game.
 #include <gtest/gtest.h>
 
+#include "MiniGameStage.h"
 #include "engine/TempFolder.h"
 #include "engine/widgets/Menu.h"
 #include "minigames/JumpLadder/MiniGameJumpLadderScene.h"
-#include "MiniGameStage.h"
 
 namespace {
 
@@ -61,7 +61,8 @@ TEST_F(CloudLadder, TheFirstBombIsTheSixthCloudAndEndsTheGame18FramesAfterTheLan
     ASSERT_TRUE(press(kOneStep));
     EXPECT_EQ(count("touchWrong.mp3"), 4) << "but jump no more";
     ASSERT_TRUE(game().stepUntil([&] { return ladder->isGameOverShown(); }, 40));
-    EXPECT_EQ(ladder->frames() - landed + 1, MiniGameJumpLadderScene::kBombFrames) << "the landing's frame is the first";
+    EXPECT_EQ(ladder->frames() - landed + 1, MiniGameJumpLadderScene::kBombFrames)
+        << "the landing's frame is the first";
 
     Result result = finishToMainPage();
     EXPECT_EQ(result.score, 4);

@@ -2,8 +2,8 @@
 // the game, and the best score is kept.
 #include <gtest/gtest.h>
 
-#include "minigames/FoodTransfer/MiniGameFoodTransferScene.h"
 #include "MiniGameStage.h"
+#include "minigames/FoodTransfer/MiniGameFoodTransferScene.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 // coin pop-up.
 #include <gtest/gtest.h>
 
+#include "MiniGameStage.h"
 #include "engine/core/Log.h"
 #include "engine/storage/UserDefaults.h"
 #include "engine/widgets/Menu.h"
@@ -14,7 +15,6 @@
 #include "minigames/framework/MiniGameImageLabelSprite.h"
 #include "minigames/framework/MiniGamePages.h"
 #include "minigames/framework/MiniGamePurchasePopLayer.h"
-#include "MiniGameStage.h"
 
 namespace {
 
@@ -252,7 +252,8 @@ TEST_F(Framework, APictureLabelPlacesItsGlyphsAndKeepsThemWhileItsTextStays) {
     ASSERT_EQ(label->letters().size(), 3u);
     float w = label->letters()[0]->getContentSize().width, total = 3 * (w - 4);
     for (int i = 0; i < 3; ++i) {
-        EXPECT_FLOAT_EQ(label->letters()[static_cast<size_t>(i)]->getPositionX(), static_cast<float>(i) * (w - 4) - total / 2);
+        EXPECT_FLOAT_EQ(label->letters()[static_cast<size_t>(i)]->getPositionX(),
+                        static_cast<float>(i) * (w - 4) - total / 2);
     }
     engine::Sprite* first = label->letters()[0].get();
     label->setTextWithSpace("120", -4, kMiniGameImageLabelFile, kMiniGameImageLabelCentre);
@@ -330,9 +331,9 @@ TEST_F(Framework, TheCoinPopUpSpendsOnlyCoinsThePlayerHas) {
 
 TEST_F(Framework, TheDriverListsEveryMiniGameScene) {
     std::vector<std::string> names = drive::Harness::sceneNames();
-    for (const char* name : {"MiniGameMainPage", "MiniGameReminder", "MiniGamePurchasePopLayer",
-                             "MiniGameFoodTransferScene", "MiniGameChangeColorScene", "MiniGameGetIcecreamScene",
-                             "MiniGameJumpLadderScene"}) {
+    for (const char* name :
+         {"MiniGameMainPage", "MiniGameReminder", "MiniGamePurchasePopLayer", "MiniGameFoodTransferScene",
+          "MiniGameChangeColorScene", "MiniGameGetIcecreamScene", "MiniGameJumpLadderScene"}) {
         EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
     }
     start({.scene = "MiniGamePurchasePopLayer:300"});

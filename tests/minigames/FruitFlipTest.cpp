@@ -2,8 +2,8 @@
 // boards, and the clock running out.
 #include <gtest/gtest.h>
 
-#include "minigames/ChangeColor/MiniGameChangeColorScene.h"
 #include "MiniGameStage.h"
+#include "minigames/ChangeColor/MiniGameChangeColorScene.h"
 
 namespace {
 
@@ -30,10 +30,12 @@ protected:
             }
         }
         int finger = 0;
-        for (Photo* tile : taps) game().down(finger++, game().toWindow(tile->getParent()->convertToWorldSpace(tile->getPosition())));
+        for (Photo* tile : taps)
+            game().down(finger++, game().toWindow(tile->getParent()->convertToWorldSpace(tile->getPosition())));
         game().step();
         finger = 0;
-        for (Photo* tile : taps) game().up(finger++, game().toWindow(tile->getParent()->convertToWorldSpace(tile->getPosition())));
+        for (Photo* tile : taps)
+            game().up(finger++, game().toWindow(tile->getParent()->convertToWorldSpace(tile->getPosition())));
         game().step();
         EXPECT_TRUE(board->isSolved()) << "board " << board->boardNumber();
     }

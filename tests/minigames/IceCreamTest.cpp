@@ -1,8 +1,8 @@
 // The ice cream girl played from the main page: orders filled, one scoop too many, and a wrong count.
 #include <gtest/gtest.h>
 
-#include "minigames/GetIcecream/MiniGameGetIcecreamScene.h"
 #include "MiniGameStage.h"
+#include "minigames/GetIcecream/MiniGameGetIcecreamScene.h"
 
 namespace {
 

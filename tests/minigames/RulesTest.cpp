@@ -35,12 +35,12 @@ TEST(RandomIntegers, LandInTheRangeAndReturnWhereNoDrawCould) {
         int expected;
     };
     const Case cases[] = {
-        {2, 2, {7, 5}, 2},               // 5 % 3 = 2
-        {0, 3, {13}, 1},                 // 13 % 4
-        {60, 180, {59, 300}, 119},       // 59 is below, 300 % 181 = 119
-        {-5, 3, {10}, 2},                // a negative min gives 0 to max
-        {5, 2, {}, 5},                   // max below min: min, with no draw
-        {-3, -1, {}, -3},                // a negative max: min, with no draw
+        {2, 2, {7, 5}, 2},          // 5 % 3 = 2
+        {0, 3, {13}, 1},            // 13 % 4
+        {60, 180, {59, 300}, 119},  // 59 is below, 300 % 181 = 119
+        {-5, 3, {10}, 2},           // a negative min gives 0 to max
+        {5, 2, {}, 5},              // max below min: min, with no draw
+        {-3, -1, {}, -3},           // a negative max: min, with no draw
         {0, 2147483647, {4000000000u}, static_cast<int>(4000000000u % 2147483648u)},
     };
     for (const Case& c : cases) {
@@ -77,8 +77,8 @@ TEST(MiniGameUtilOnAndroid, TakesThePlainFoldersAndLengths) {
 }
 
 TEST(FoodBeltRules, PatternsLoadsAndSpeedUps) {
-    for (auto [r, pattern] : std::vector<std::pair<int, int>>{{0, 0}, {24, 0}, {25, 1}, {49, 1}, {50, 2}, {74, 2},
-                                                                {75, 3}, {99, 3}}) {
+    for (auto [r, pattern] :
+         std::vector<std::pair<int, int>>{{0, 0}, {24, 0}, {25, 1}, {49, 1}, {50, 2}, {74, 2}, {75, 3}, {99, 3}}) {
         EXPECT_EQ(foodtransfer::patternFor(r), pattern) << r;
     }
     // Each pattern's three plates.
@@ -184,7 +184,7 @@ TEST(CloudLadderRules, BombsComeAfterTwoCloudsAndMoreOftenLater) {
         bool bomb;
     };
     const Case cases[] = {
-        {0, 0, false}, {1, 0, false}, {2, 19, true},   {2, 120, false}, {3, 29, true},
+        {0, 0, false},  {1, 0, false}, {2, 19, true},   {2, 120, false}, {3, 29, true},
         {5, 30, false}, {6, 49, true}, {9, 150, false}, {6, 1249, true},
     };
     for (const Case& c : cases) EXPECT_EQ(jumpladder::isBomb(c.since, c.r), c.bomb) << c.since << " " << c.r;
@@ -199,8 +199,8 @@ TEST(CloudLadderRules, DecorationJitterWrapsLikeTheDevicesIntegers) {
     const Case cases[] = {
         {3, 7, 5, 2},
         {2147483647, 2147483647, 3, -2},  // 5 (2^31 - 1) wraps to 2^31 - 5; 10 (2^31 - 1) to -10
-        {429496730, 0, -6, 0},             // 5 r = 2^31 + 2 wraps to -2^31 + 2
-        {0, 214748365, 0, -2},             // 10 r = 2^31 + 2 wraps too
+        {429496730, 0, -6, 0},            // 5 r = 2^31 + 2 wraps to -2^31 + 2
+        {0, 214748365, 0, -2},            // 10 r = 2^31 + 2 wraps too
     };
     for (const Case& c : cases) {
         jumpladder::Jitter jitter = jumpladder::decorationJitter(c.r1, c.r2);

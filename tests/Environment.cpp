@@ -1,8 +1,23 @@
 // Linked into every test program, so that one behaves the same under ctest and in a debugger.
 
+#include <dlfcn.h>
+#include <link.h>
+
 #include <cstdlib>
+#include <string>
 
 namespace {
+
+// Mesa unloads its driver before the leak check runs, which then cannot tell the driver's allocations from ours:
+// kept loaded, they match the suppressions below. The driver sits in dri/ beside Mesa's EGL.
+void keepGLDriverLoaded() {
+    void* egl = dlopen("libEGL_mesa.so.0", RTLD_LAZY | RTLD_NODELETE);
+    link_map* map = nullptr;
+    if (!egl || dlinfo(egl, RTLD_DI_LINKMAP, &map) != 0 || !map) return;
+    const std::string path = map->l_name;
+    const std::string driver = path.substr(0, path.rfind('/') + 1) + "dri/swrast_dri.so";
+    dlopen(driver.c_str(), RTLD_LAZY | RTLD_NODELETE);
+}
 
 [[gnu::constructor]] void useNoDevices() {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
@@ -10,6 +25,7 @@ namespace {
     setenv("MESA_GLES_VERSION_OVERRIDE", "2.0", 1);
     // The tests run side by side already.
     setenv("LP_NUM_THREADS", "0", 1);
+    keepGLDriverLoaded();
 }
 
 }  // namespace
@@ -40,6 +56,6 @@ extern "C" {
 
 /// What the system's libraries keep until the process ends.
 [[gnu::visibility("default")]] const char* __lsan_default_suppressions() {
-    return "leak:_dri.so\nleak:libEGL\nleak:libLLVM\nleak:libfontconfig\nleak:libdbus\n";
+    return "leak:_dri.so\nleak:libEGL\nleak:libLLVM\nleak:libfontconfig\nleak:libdbus\nleak:libjvm.so\nleak:libz.so\n";
 }
 }

@@ -1,6 +1,13 @@
 #include "game/Catalog.h"
 
+#include "app/services/GameSharedService.h"
 #include "engine/core/Director.h"
+#include "game/display/PLV_DisplayScene.h"
+#include "game/levels/changeclothes/PLV_ChangeClothesScene.h"
+#include "game/levels/clearaway/PLV_ClearAwayScene.h"
+#include "game/levels/makemixture/PLV_MakeMixtureScene.h"
+#include "game/map/PLV_SelectLevelScene.h"
+#include "game/tips/PLV_SelectLevelTipScene.h"
 #include "game/title/PLV_StartScene.h"
 
 namespace brelo {
@@ -16,6 +23,20 @@ void run(engine::Scene* scene) {
 Catalog mainGameCatalog() {
     return {
         {"PLV_StartScene", false, [](int) { run(PLV_StartScene::scene()); }},
+        {"PLV_SelectLevelScene", false, [](int) { run(PLV_SelectLevelScene::scene()); }},
+        {"PLV_SelectLevelTipScene", true,
+         [](int level) {
+             GameSharedService::getGameInstance()->setCharactor(level);
+             run(PLV_SelectLevelTipScene::scene(level));
+         }},
+        {"PLV_ChangeClothesScene", false, [](int) { run(PLV_ChangeClothesScene::scene()); }},
+        {"PLV_MakeMixtureScene", false, [](int) { run(PLV_MakeMixtureScene::scene()); }},
+        {"PLV_ClearAwayScene", false, [](int) { run(PLV_ClearAwayScene::scene()); }},
+        {"PLV_DisplayScene", true,
+         [](int level) {
+             GameSharedService::getGameInstance()->lastFinishedLevel = level;
+             run(PLV_DisplayScene::scene(nullptr));
+         }},
     };
 }
 

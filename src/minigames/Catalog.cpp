@@ -4,6 +4,9 @@
 
 #include "engine/core/Director.h"
 #include "engine/scene/Scene.h"
+#include "minigames/CardMemory/MiniGameCardMemoryLayer.h"
+#include "minigames/Sorting/MiniGameSortingScene.h"
+#include "minigames/WhackBoo/MiniGameWhackBooLayer.h"
 #include "minigames/framework/GameScenes.h"
 #include "minigames/framework/MiniGameBaseLayer.h"
 #include "minigames/framework/MiniGameMainPage.h"
@@ -34,6 +37,14 @@ CatalogEntry game(std::string name, int id) {
             }};
 }
 
+/// The games that no menu offers stand above the main page too, as a road to them would put them.
+CatalogEntry unlisted(std::string name, engine::Scene* (*scene)()) {
+    return {std::move(name), false, [scene](int) {
+                openMainPage();
+                director().pushScene(scene());
+            }};
+}
+
 }  // namespace
 
 Catalog miniGamesCatalog() {
@@ -58,6 +69,9 @@ Catalog miniGamesCatalog() {
         game("MiniGameChangeColorScene", 2),
         game("MiniGameGetIcecreamScene", 3),
         game("MiniGameJumpLadderScene", 4),
+        unlisted("MiniGameCardMemoryLayer", &MiniGameCardMemoryLayer::scene),
+        unlisted("MiniGameWhackBooLayer", &MiniGameWhackBooLayer::scene),
+        unlisted("MiniGameSortingScene", &MiniGameSortingScene::scene),
     };
     return catalog;
 }

@@ -1,24 +1,16 @@
 #include "AppHooks.h"
 
-#include "engine/audio/Audio.h"
-#include "engine/core/Director.h"
+#include "app/launch/Lifecycle.h"
 
 namespace drive {
 
-// The engine's part of each entry; the application's own entries take their place here once it has them.
+// The application's own entries, as the host's Java glue calls them on a phone.
 AppHooks defaultAppHooks() {
     AppHooks hooks;
-    hooks.background = [] {
-        engine::Director::instance().stopAnimation();
-        engine::Audio::instance().pauseBackgroundMusic();
-        engine::Audio::instance().pauseAllEffects();
-    };
-    hooks.foreground = [] {
-        engine::Director::instance().startAnimation();
-        engine::Audio::instance().resumeBackgroundMusic();
-        engine::Audio::instance().resumeAllEffects();
-    };
-    hooks.restoreContext = [] { engine::Director::instance().setGLDefaultValues(); };
+    hooks.background = brelo::enterBackground;
+    hooks.foreground = brelo::enterForeground;
+    hooks.restoreContext = brelo::restoreAfterLostContext;
+    hooks.onAlbumSaved = brelo::pictureSaved;
     return hooks;
 }
 

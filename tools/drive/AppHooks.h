@@ -18,7 +18,7 @@ struct AppHooks {
     std::function<void(bool saved)> onAlbumSaved;
 };
 
-/// The application's own entries where it has them, else what the engine alone does.
+/// The application's own entries.
 [[nodiscard]] AppHooks defaultAppHooks();
 
 }  // namespace drive

@@ -211,16 +211,37 @@ bool Harness::loseContext(std::string& error) {
 
 // What is on screen.
 
-std::string Harness::sceneName() const {
-    engine::Scene* scene = engine::Director::instance().getRunningScene();
-    if (!scene) return {};
-    const std::type_info& type = typeid(*scene);
+namespace {
+
+/// A class's name without its namespaces.
+std::string className(const engine::Node& node) {
+    const std::type_info& type = typeid(node);
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
                                                      std::free);
-    std::string name = status == 0 ? demangled.get() : type.name();
+    return status == 0 ? demangled.get() : type.name();
+}
+
+std::string withoutNamespace(const std::string& name) {
     size_t colons = name.rfind("::");
     return colons == std::string::npos ? name : name.substr(colons + 2);
+}
+
+}  // namespace
+
+std::string Harness::sceneName() const {
+    engine::Scene* scene = engine::Director::instance().getRunningScene();
+    if (!scene) return {};
+    // A scene of its own class is known by it. The game builds most scenes as a plain scene holding the scene's own
+    // layer above its background: such a scene is known by that layer's class.
+    std::string own = className(*scene);
+    if (own != "engine::Scene") return withoutNamespace(own);
+    for (engine::Node* child : scene->getChildren()) {
+        std::string name = className(*child);
+        if (name.starts_with("engine::") || name.find("BgLayer") != std::string::npos) continue;
+        return withoutNamespace(name);
+    }
+    return withoutNamespace(own);
 }
 
 std::vector<SpriteInfo> Harness::sprites() const {

@@ -5,12 +5,15 @@
 #include "app/launch/Catalog.h"
 #include "app/launch/GameApplication.h"
 #include "app/services/JXSharers.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Director.h"
 #include "engine/core/MainQueue.h"
 #include "engine/core/Notifications.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Shaders.h"
+#include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/RenderTexture.h"
 
 namespace brelo {
 
@@ -31,6 +34,8 @@ void surfaceCreated(int width, int height) {
 }
 
 void restoreAfterLostContext() {
+    // Everything made in the old context is gone with it: nothing may delete its names in the new one.
+    engine::gpu::contextLost();
     engine::Renderer::instance().invalidateStateCache();
     engine::ShaderCache::instance().reloadDefaultShaders();
     engine::TextureCache::instance().reloadAllTextures();
@@ -39,11 +44,24 @@ void restoreAfterLostContext() {
 }
 
 void enterBackground() {
-    if (Application* application = Application::sharedApplication()) application->applicationDidEnterBackground();
+    // The GL context may not survive the trip: what the child drew is read back while it still can be.
+    engine::renderTexturesWillLoseContext();
+    if (Application* application = Application::sharedApplication()) {
+        application->applicationDidEnterBackground();
+        return;
+    }
+    // A scene started on its own, without the application: the same as its hook.
+    engine::Director::instance().stopAnimation();
+    engine::Audio::instance().pauseBackgroundMusic();
 }
 
 void enterForeground() {
-    if (Application* application = Application::sharedApplication()) application->applicationWillEnterForeground();
+    if (Application* application = Application::sharedApplication()) {
+        application->applicationWillEnterForeground();
+        return;
+    }
+    engine::Director::instance().startAnimation();
+    engine::Audio::instance().resumeBackgroundMusic();
 }
 
 void pictureSaved(bool saved) {

@@ -40,6 +40,7 @@ public:
     [[nodiscard]] Texture* getTexture() const { return texture_.get(); }
     /// The packaged path or frame name shown.
     [[nodiscard]] const std::string& getPictureName() const { return picture_; }
+    [[nodiscard]] const std::string& describePicture() const override { return picture_; }
 
     void draw(Renderer& renderer, const AffineTransform& world) override;
 

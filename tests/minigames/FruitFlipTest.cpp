@@ -117,6 +117,15 @@ TEST_F(FruitFlip, APadlockedTileKeepsItsFruit) {
     EXPECT_EQ(locked->item(), item);
     EXPECT_TRUE(locked->hasSwitchRequest()) << "the tap waits on the lock";
     EXPECT_TRUE(shows("MiniGames/ChangeColor/daoju_12.png"));
+
+    // The other pause after a solved board, which play does not use, brings the next board after 96 frames.
+    int number = board->boardNumber();
+    board->setSolved();
+    for (int frame = 1; frame < 96; ++frame) board->WinEffectUpdate();
+    EXPECT_EQ(board->boardNumber(), number);
+    board->WinEffectUpdate();
+    EXPECT_EQ(board->boardNumber(), number + 1);
+    EXPECT_FALSE(board->isSolved());
 }
 
 }  // namespace

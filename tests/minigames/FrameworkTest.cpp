@@ -191,13 +191,22 @@ TEST_F(Framework, TheCountDownTakesEveryTouchUntilGo) {
 }
 
 TEST_F(Framework, AnIdWithoutAGameChangesNoScene) {
-    start({.scene = "MiniGameReminder:7"});
-    EXPECT_TRUE(shows(ui("mingzi7.png")));
+    start({.scene = "MiniGameMainPage"});
+    EXPECT_EQ(miniGameSceneForId(9), nullptr);
+    EXPECT_EQ(miniGameSceneForId(0), nullptr);
+    // An instructions page whose game is not built yet keeps its start button from leading anywhere.
+    int unbuilt = 0;
+    for (int id = 5; id <= 8 && !unbuilt; ++id) {
+        if (!miniGameSceneForId(id)) unbuilt = id;
+    }
+    if (!unbuilt) GTEST_SKIP() << "every id has its game";
+    globle_GameId = unbuilt;
+    engine::Director::instance().pushScene(MiniGameReminder::scene(unbuilt));
+    game().step(2);
+    EXPECT_TRUE(shows(ui("mingzi" + std::to_string(unbuilt) + ".png")));
     ASSERT_TRUE(press(ui("start.png")));
     game().step(60);
     EXPECT_TRUE(find<MiniGameReminder>()) << "the instructions stay";
-    EXPECT_EQ(miniGameSceneForId(9), nullptr);
-    EXPECT_EQ(miniGameSceneForId(0), nullptr);
 }
 
 TEST_F(Framework, OneBackPressAsksForOneDialogAlsoUnderTheGameOverOverlay) {

@@ -5,6 +5,7 @@
 #include "engine/core/Director.h"
 #include "engine/scene/Scene.h"
 #include "kit/QZGameScene.h"
+#include "minigames/BirdFly/MiniGameBirdFlyScene.h"
 #include "minigames/BreakOut/MiniGameBreakOutScene.h"
 #include "minigames/CardMemory/MiniGameCardMemoryLayer.h"
 #include "minigames/Sorting/MiniGameSortingScene.h"
@@ -68,6 +69,7 @@ Catalog miniGamesCatalog() {
         game("MiniGameChangeColorScene", 2),
         game("MiniGameGetIcecreamScene", 3),
         game("MiniGameJumpLadderScene", 4),
+        game("MiniGameBirdFlyScene", 6),
         game("MiniGameBreakOutScene", 8),
         unlisted("MiniGameCardMemoryLayer", &MiniGameCardMemoryLayer::scene),
         unlisted("MiniGameWhackBooLayer", &MiniGameWhackBooLayer::scene),

@@ -8,6 +8,7 @@
 #include "minigames/BirdFly/MiniGameBirdFlyScene.h"
 #include "minigames/BreakOut/MiniGameBreakOutScene.h"
 #include "minigames/CardMemory/MiniGameCardMemoryLayer.h"
+#include "minigames/Jump/MiniGameJumpScene.h"
 #include "minigames/Sorting/MiniGameSortingScene.h"
 #include "minigames/WhackBoo/MiniGameWhackBooLayer.h"
 #include "minigames/framework/GameScenes.h"
@@ -74,6 +75,7 @@ Catalog miniGamesCatalog() {
         unlisted("MiniGameCardMemoryLayer", &MiniGameCardMemoryLayer::scene),
         unlisted("MiniGameWhackBooLayer", &MiniGameWhackBooLayer::scene),
         unlisted("MiniGameSortingScene", &MiniGameSortingScene::scene),
+        unlisted("MiniGameJumpScene", &MiniGameJumpScene::scene),
     };
     return catalog;
 }

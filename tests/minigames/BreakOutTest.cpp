@@ -30,7 +30,12 @@ TEST(BreakOutRules, TheThreeWallsHoldTheirBricksInFiveColourClasses) {
             }
         }
         EXPECT_EQ(count, bricks[layout]) << "layout " << layout;
+        int present = 0;
+        for (int cell : breakout::kBricks[layout]) present += cell;
+        EXPECT_EQ(present, bricks[layout]) << "the brick table of layout " << layout;
     }
+    EXPECT_EQ(breakout::color1[1 * 12 + 5], 4);
+    EXPECT_EQ(breakout::brick2.size(), 16u * 12);
     EXPECT_EQ(breakout::colourClass(0, 0, 0), 1);
     EXPECT_EQ(breakout::colourClass(1, 1, 5), 4);
     EXPECT_EQ(breakout::colourClass(2, 1, 0), 5);

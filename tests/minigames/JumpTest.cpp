@@ -29,6 +29,14 @@ TEST(JumpRules, ThePatternsHoldTheirRowsAndCells) {
         }
         EXPECT_EQ(items, c.items) << c.type;
     }
+    // The game's tables read the same grids: cell (i, j) is entry i x matrixHeight + j.
+    EXPECT_EQ(jump::matrixWidth[19], 24);
+    EXPECT_EQ(jump::matrixHeight[0], 8);
+    EXPECT_EQ(jump::matrixDisY[2], 200);
+    EXPECT_EQ(jump::matrixDisOffX[8], -0.5f);
+    EXPECT_EQ(jump::matrix0[7], 1);
+    EXPECT_EQ(jump::matrix0[8], 0);
+    EXPECT_EQ(jump::matrix20[23 * 3 + 0], 1);
     // Row 0 is the bottom row.
     EXPECT_TRUE(jump::kPatterns[0].at(0, 7));
     EXPECT_FALSE(jump::kPatterns[0].at(1, 0));

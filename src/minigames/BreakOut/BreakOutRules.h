@@ -3,6 +3,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <span>
 #include <string_view>
 
 #include "engine/core/Geometry.h"
@@ -72,6 +74,36 @@ inline constexpr std::array<int, kLayouts> kRows{13, 15, 16};
         return 0;
     char cell = kWalls[layout][row][column];
     return cell == '.' ? 0 : cell - '0';
+}
+
+/// A wall as one of the two tables it is read through, row-major (entry row x 12 + column): whether a cell holds a
+/// brick (0 or 1), or its colour class (0 for none).
+template <int L>
+constexpr auto tableOf(bool colours) {
+    std::array<int, static_cast<std::size_t>(kRows[L] * kColumns)> cells{};
+    for (int row = 0; row < kRows[L]; ++row) {
+        for (int column = 0; column < kColumns; ++column) {
+            int colour = colourClass(L, row, column);
+            cells[static_cast<std::size_t>(row * kColumns + column)] = colours ? colour : colour != 0;
+        }
+    }
+    return cells;
+}
+inline constexpr auto brick0 = tableOf<0>(false);
+inline constexpr auto brick1 = tableOf<1>(false);
+inline constexpr auto brick2 = tableOf<2>(false);
+inline constexpr auto color0 = tableOf<0>(true);
+inline constexpr auto color1 = tableOf<1>(true);
+inline constexpr auto color2 = tableOf<2>(true);
+inline constexpr std::array<std::span<const int>, kLayouts> kBricks{{brick0, brick1, brick2}};
+inline constexpr std::array<std::span<const int>, kLayouts> kColours{{color0, color1, color2}};
+
+/// The entry of a layout's table for a cell, 0 outside the wall or for a layout there is not.
+[[nodiscard]] constexpr int cellOf(const std::array<std::span<const int>, kLayouts>& tables, int layout, int row,
+                                   int column) {
+    if (layout < 0 || layout >= kLayouts || row < 0 || row >= kRows[layout] || column < 0 || column >= kColumns)
+        return 0;
+    return tables[layout][static_cast<std::size_t>(row * kColumns + column)];
 }
 
 /// A ball's speed for a launch angle in degrees, `speed` points a frame.

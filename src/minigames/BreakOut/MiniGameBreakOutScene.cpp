@@ -233,11 +233,11 @@ int MiniGameBreakOutScene::confirmColorId() {
 }
 
 bool MiniGameBreakOutScene::isExistBrick(int layout, int row, int column) const {
-    return breakout::colourClass(layout, row, column) != 0;
+    return breakout::cellOf(breakout::kBricks, layout, row, column) != 0;
 }
 
 int MiniGameBreakOutScene::getColorMatrixId(int layout, int row, int column) const {
-    int colourClass = breakout::colourClass(layout, row, column);
+    int colourClass = breakout::cellOf(breakout::kColours, layout, row, column);
     return colourClass == 0 ? 0 : colourOfClass_[colourClass - 1];
 }
 

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <functional>
+#include <span>
 #include <string_view>
 
 namespace jump {
@@ -305,6 +307,55 @@ inline constexpr std::array<Pattern, kPatternTypes> kPatterns{{
       ".#."}},
 }};
 // clang-format on
+
+/// Type `T`'s grid as the game reads it: cell (i, j) is entry i x `matrixHeight` + j, i counting rows from the bottom.
+template <int T>
+constexpr auto gridOf() {
+    constexpr Pattern p = kPatterns[T];
+    std::array<int, static_cast<std::size_t>(p.rows() * p.cells())> cells{};
+    for (int i = 0; i < p.rows(); ++i) {
+        for (int j = 0; j < p.cells(); ++j) cells[static_cast<std::size_t>(i * p.cells() + j)] = p.at(i, j) ? 1 : 0;
+    }
+    return cells;
+}
+inline constexpr auto matrix0 = gridOf<0>();
+inline constexpr auto matrix1 = gridOf<1>();
+inline constexpr auto matrix2 = gridOf<2>();
+inline constexpr auto matrix3 = gridOf<3>();
+inline constexpr auto matrix4 = gridOf<4>();
+inline constexpr auto matrix5 = gridOf<5>();
+inline constexpr auto matrix6 = gridOf<6>();
+inline constexpr auto matrix7 = gridOf<7>();
+inline constexpr auto matrix8 = gridOf<8>();
+inline constexpr auto matrix9 = gridOf<9>();
+inline constexpr auto matrix10 = gridOf<10>();
+inline constexpr auto matrix11 = gridOf<11>();
+inline constexpr auto matrix12 = gridOf<12>();
+inline constexpr auto matrix13 = gridOf<13>();
+inline constexpr auto matrix14 = gridOf<14>();
+inline constexpr auto matrix15 = gridOf<15>();
+inline constexpr auto matrix16 = gridOf<16>();
+inline constexpr auto matrix17 = gridOf<17>();
+inline constexpr auto matrix18 = gridOf<18>();
+inline constexpr auto matrix19 = gridOf<19>();
+inline constexpr auto matrix20 = gridOf<20>();
+inline constexpr std::array<std::span<const int>, kPatternTypes> kMatrices{
+    {matrix0,  matrix1,  matrix2,  matrix3,  matrix4,  matrix5,  matrix6,  matrix7,  matrix8,  matrix9, matrix10,
+     matrix11, matrix12, matrix13, matrix14, matrix15, matrix16, matrix17, matrix18, matrix19, matrix20}};
+
+/// One number of each pattern, by type.
+template <typename F>
+constexpr auto eachPattern(F number) {
+    std::array<decltype(number(kPatterns[0])), kPatternTypes> numbers{};
+    for (int t = 0; t < kPatternTypes; ++t) numbers[static_cast<std::size_t>(t)] = number(kPatterns[t]);
+    return numbers;
+}
+inline constexpr auto matrixWidth = eachPattern([](const Pattern& p) { return p.rows(); });
+inline constexpr auto matrixHeight = eachPattern([](const Pattern& p) { return p.cells(); });
+inline constexpr auto matrixDisX = eachPattern([](const Pattern& p) { return p.disX; });
+inline constexpr auto matrixDisY = eachPattern([](const Pattern& p) { return p.disY; });
+inline constexpr auto matrixRandomMax = eachPattern([](const Pattern& p) { return p.randomMax; });
+inline constexpr auto matrixDisOffX = eachPattern([](const Pattern& p) { return p.disOffX; });
 
 /// A random integer in [a, b], as the game draws them.
 using Draw = std::function<int(int a, int b)>;

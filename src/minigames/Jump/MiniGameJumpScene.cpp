@@ -212,23 +212,27 @@ void JumpGameLayer::MatrixUpdate() {
 }
 
 int JumpGameLayer::getMatrixInfo(int type, int i, int j) const {
-    return type >= 0 && type < jump::kPatternTypes && jump::kPatterns[type].at(i, j) ? 1 : 0;
+    using namespace jump;
+    if (type < 0 || type >= kPatternTypes || i < 0 || i >= matrixWidth[type] || j < 0 || j >= matrixHeight[type])
+        return 0;
+    return kMatrices[type][static_cast<std::size_t>(i * matrixHeight[type] + j)];
 }
 
 void JumpGameLayer::InitOneMatrix(int type) {
-    const jump::Pattern& pattern = jump::kPatterns[type];
+    using namespace jump;
     Size item = Sprite::create(path("d10.png"))->getContentSize();
-    float dx = dynamicValue(pattern.disX * 0.5f), dy = dynamicValue(pattern.disY * 0.5f);
-    float off = dynamicValue(pattern.disOffX * 0.5f);
-    int spread = static_cast<int>(std::floor(dynamicValue(pattern.randomMax * 0.5f)));
+    float dx = dynamicValue(static_cast<float>(matrixDisX[type]) * 0.5f);
+    float dy = dynamicValue(static_cast<float>(matrixDisY[type]) * 0.5f);
+    float off = dynamicValue(matrixDisOffX[type] * 0.5f);
+    int spread = static_cast<int>(std::floor(dynamicValue(static_cast<float>(matrixRandomMax[type]) * 0.5f)));
     float x0 = type == 8
                    ? static_cast<float>(createRandomInt(
                          static_cast<int>(std::floor(kWidth - static_cast<float>(spread))), static_cast<int>(kWidth))) -
                          item.width / 2
                    : static_cast<float>(createRandomInt(0, spread)) + item.width / 2;
     float y0 = top_;
-    for (int i = 0; i < pattern.rows(); ++i) {
-        for (int j = 0; j < pattern.cells(); ++j) {
+    for (int i = 0; i < matrixWidth[type]; ++i) {
+        for (int j = 0; j < matrixHeight[type]; ++j) {
             if (!getMatrixInfo(type, i, j)) continue;
             auto* element = createNode<GameElement>(this, numbered("d%d.png", createRandomInt(1, 16)), false);
             float fi = static_cast<float>(i), fj = static_cast<float>(j);

@@ -194,3 +194,41 @@ TEST_F(BirdFly, ASpawnOnAWindowLowerThanTheSkysRangesPutsItsThingsAtTheLowestPla
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BirdFly, LightningTakesTheClimbAndNothingIsHitAfterIt) {
+    open();
+    game_->tap({160, 240});
+    game_->step();
+    ASSERT_TRUE(layer_->isPlaying());
+    // A dark cloud right on the bird, a heart just behind it.
+    engine::Ref<BirdFlyElement> cloud(engine::createNode<BirdFlyElement>(level_, Kind::DarkCloud, "wuyun.png", 0));
+    engine::Ref<BirdFlyElement> heart(engine::createNode<BirdFlyElement>(level_, Kind::Heart, "xin.png", 1));
+    ASSERT_TRUE(cloud && heart);
+    cloud->setPosition(bird()->getPosition());
+    level_->addChild(cloud.get(), 1);
+    game_->step();
+    EXPECT_EQ(bird()->xSpeed, 0);
+    EXPECT_EQ(bird()->picture()->getPictureName(), "MiniGames/BirdFly/n4.png");
+    EXPECT_TRUE(cloud->getParent()) << "the cloud stays";
+    int limit = layer_->timeLimit();
+    heart->setPosition(bird()->getPosition());
+    level_->addChild(heart.get(), 1);
+    game_->down(1, {160, 200});
+    game_->step(2);
+    EXPECT_FALSE(level_->holding) << "the finger no longer holds it up";
+    EXPECT_TRUE(heart->getParent());
+    EXPECT_EQ(layer_->timeLimit(), limit) << "nothing is hit after the lightning";
+    ASSERT_TRUE(game_->stepUntil([&] { return layer_->isGameOverShown(); }, 600)) << "it sinks and lands";
+}
+
+TEST(BirdFlyById, TheInstructionsOfGameSixStartTheFlyingGame) {
+    auto game = played::open("MiniGameReminder:6");
+    ASSERT_TRUE(game->tap("MiniGames/UICommon/start.png"));
+    game->step(40);
+    EXPECT_TRUE(played::find<MiniGameBirdFlyScene>());
+    EXPECT_EQ(game->errors(), std::vector<std::string>{});
+}
+
+}  // namespace

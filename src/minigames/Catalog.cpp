@@ -4,8 +4,11 @@
 
 #include "engine/core/Director.h"
 #include "engine/scene/Scene.h"
+#include "minigames/BirdFly/MiniGameBirdFlyScene.h"
+#include "minigames/BreakOut/MiniGameBreakOutScene.h"
 #include "minigames/CardMemory/MiniGameCardMemoryLayer.h"
 #include "minigames/FindDiff/MiniGameFindDiffScene.h"
+#include "minigames/Jump/MiniGameJumpScene.h"
 #include "minigames/Sorting/MiniGameSortingScene.h"
 #include "minigames/WhackBoo/MiniGameWhackBooLayer.h"
 #include "minigames/framework/GameScenes.h"
@@ -71,11 +74,14 @@ Catalog miniGamesCatalog() {
         game("MiniGameGetIcecreamScene", 3),
         game("MiniGameJumpLadderScene", 4),
         game("MiniGameTurnOverMeatScene", 5),
+        game("MiniGameBirdFlyScene", 6),
         game("MiniGameFishingScene", 7),
+        game("MiniGameBreakOutScene", 8),
         unlisted("MiniGameCardMemoryLayer", &MiniGameCardMemoryLayer::scene),
         unlisted("MiniGameWhackBooLayer", &MiniGameWhackBooLayer::scene),
         unlisted("MiniGameSortingScene", &MiniGameSortingScene::scene),
         unlisted("MiniGameFindDiffScene", &MiniGameFindDiffScene::scene),
+        unlisted("MiniGameJumpScene", &MiniGameJumpScene::scene),
     };
     return catalog;
 }

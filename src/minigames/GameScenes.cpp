@@ -1,5 +1,7 @@
 #include "minigames/framework/GameScenes.h"
 
+#include "minigames/BirdFly/MiniGameBirdFlyScene.h"
+#include "minigames/BreakOut/MiniGameBreakOutScene.h"
 #include "minigames/ChangeColor/MiniGameChangeColorScene.h"
 #include "minigames/Fishing/MiniGameFishingScene.h"
 #include "minigames/FoodTransfer/MiniGameFoodTransferScene.h"
@@ -22,6 +24,10 @@ engine::Scene* miniGameSceneForId(int id) {
         case 7:
             return MiniGameFishingScene::scene();
         // 5 TurnOverMeat, 6 BirdFly, 7 Fishing and 8 BreakOut join here as they are built.
+        case 6:
+            return MiniGameBirdFlyScene::scene();
+        case 8:
+            return MiniGameBreakOutScene::scene();
         default:
             return nullptr;
     }

@@ -1,6 +1,10 @@
 #include "game/Catalog.h"
 
+#include "app/services/GameSharedService.h"
 #include "engine/core/Director.h"
+#include "game/display/PLV_DisplayScene.h"
+#include "game/map/PLV_SelectLevelScene.h"
+#include "game/tips/PLV_SelectLevelTipScene.h"
 #include "game/title/PLV_StartScene.h"
 
 namespace brelo {
@@ -16,6 +20,17 @@ void run(engine::Scene* scene) {
 Catalog mainGameCatalog() {
     return {
         {"PLV_StartScene", false, [](int) { run(PLV_StartScene::scene()); }},
+        {"PLV_SelectLevelScene", false, [](int) { run(PLV_SelectLevelScene::scene()); }},
+        {"PLV_SelectLevelTipScene", true,
+         [](int level) {
+             GameSharedService::getGameInstance()->setCharactor(level);
+             run(PLV_SelectLevelTipScene::scene(level));
+         }},
+        {"PLV_DisplayScene", true,
+         [](int level) {
+             GameSharedService::getGameInstance()->lastFinishedLevel = level;
+             run(PLV_DisplayScene::scene(nullptr));
+         }},
     };
 }
 

@@ -1,12 +1,73 @@
 #include "game/Roads.h"
 
+#include <array>
+
+#include "engine/core/Director.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Scene.h"
+#include "game/display/PLV_DisplayScene.h"
+#include "game/map/PLV_SelectLevelScene.h"
+#include "game/tips/PLV_SelectLevelTipScene.h"
+#include "game/title/PLV_StartScene.h"
 #include "kit/QZGameScene.h"
+
+using namespace engine;
 
 namespace roads {
 
+namespace {
+
+constexpr int kLevels = 7;
+constexpr float kFadeSeconds = 0.2f;
+constexpr float kTipCardSeconds = 0.2f;
+
+std::array<SceneFactory, kLevels>& levelFactories() {
+    static std::array<SceneFactory, kLevels> factories;
+    return factories;
+}
+
+bool isLevel(int level) {
+    return level >= 1 && level <= kLevels;
+}
+
+void replaceWith(Scene* scene, Arrival arrival = Arrival::Cut) {
+    if (arrival == Arrival::Fade) scene = TransitionFade::create(kFadeSeconds, scene);
+    Director::instance().replaceScene(scene);
+}
+
+}  // namespace
+
+void toTitle(Arrival arrival) {
+    replaceWith(PLV_StartScene::scene(), arrival);
+}
+
 void toLevelMap() {
-    engine::logDebug("The level map is not built yet; the title stays");
+    replaceWith(PLV_SelectLevelScene::scene());
+}
+
+void toTipCard(int level) {
+    Director::instance().replaceScene(
+        TransitionMoveInB::create(kTipCardSeconds, PLV_SelectLevelTipScene::scene(level)));
+}
+
+void setLevelFactory(int level, SceneFactory factory) {
+    if (isLevel(level)) levelFactories()[level - 1] = std::move(factory);
+}
+
+void toLevel(int level) {
+    if (!isLevel(level) || !levelFactories()[level - 1]) {
+        logDebug("Level ", level, " is not built yet; the scene stays");
+        return;
+    }
+    replaceWith(levelFactories()[level - 1]());
+}
+
+void toDisplay(Node* content, Arrival arrival) {
+    replaceWith(PLV_DisplayScene::scene(content), arrival);
+}
+
+void toDrawing(PLV_DisplayScene* /*display*/) {
+    logDebug("The drawing layer is not built yet; the display stays");
 }
 
 void toMiniGames(int caller) {

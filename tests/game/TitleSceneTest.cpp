@@ -8,7 +8,6 @@
 #include "drive/Harness.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Director.h"
-#include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/ControlButton.h"
 #include "game/title/PLV_StartScene.h"
@@ -83,19 +82,12 @@ TEST_F(Title, TheLetteringDropsInDipsAndHopsAndRestsWhereTheDesignSays) {
 }
 
 TEST_F(Title, TheStartButtonWorksWhileItIsStillSlidingIn) {
-    std::vector<std::string> lines;
-    engine::setLogLevel(engine::LogLevel::Debug);
-    engine::setLogSink([&](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
     game_->step(5);
     Vec2 sliding = centreOf("ui_start_1.png");
     EXPECT_GT(sliding.x, 260) << "still on its way";
     game_->tap(sliding + Vec2{-4, 0});
-    engine::setLogSink(nullptr);
-    engine::setLogLevel(engine::LogLevel::Info);
     EXPECT_EQ(count(game_->sounds(), "sub_button.wav"), 1);
-    auto toMap = std::find_if(lines.begin(), lines.end(),
-                              [](const std::string& line) { return line.find("level map") != std::string::npos; });
-    EXPECT_NE(toMap, lines.end()) << "the road to the level map was taken";
+    EXPECT_EQ(game_->sceneName(), "PLV_SelectLevelScene") << "the road to the level map was taken";
 }
 
 TEST_F(Title, TheMusicSwitchShowsAndChangesTheMusicState) {

@@ -36,14 +36,15 @@ def changing_room(c):
     c.add(S.potted_plant(236, 390, 0.9, P.BLUE))
 
 
-@area.picture("hyf_xzl_zz.png", 320, 70)
+# 400 wide: on a short window the layers stand at the right, and the table still reaches the left edge.
+@area.picture("hyf_xzl_zz.png", 400, 70)
 def table(c):
-    top = kit.rect_d(-6, 4, 332, 36, 8)
+    top = kit.rect_d(-6, 4, 412, 36, 8)
     grain = [kit.path(f"M{x} {y}h{l}", stroke=P.shade(P.TAN, 0.15), width=1.5)
-             for x, y, l in ((20, 14, 60), (120, 24, 80), (230, 16, 50), (60, 32, 40), (260, 30, 46))]  # fmt: skip
-    c.add(kit.solid(top, P.light(P.TAN, 0.25), depth=4, inner=grain, gloss="M14 10h70"))
-    c.add(kit.solid(kit.rect_d(-6, 38, 332, 40, 4), P.TAN, depth=3))
-    c.add(kit.path("M-6 46h332", stroke=P.shade(P.TAN, 0.25), width=2))
+             for x, y, l in ((60, 14, 60), (160, 24, 80), (270, 16, 50), (100, 32, 40), (300, 30, 46), (20, 26, 30), (350, 12, 36))]  # fmt: skip
+    c.add(kit.solid(top, P.light(P.TAN, 0.25), depth=4, inner=grain, gloss="M54 10h70"))
+    c.add(kit.solid(kit.rect_d(-6, 38, 412, 40, 4), P.TAN, depth=3))
+    c.add(kit.path("M-6 46h412", stroke=P.shade(P.TAN, 0.25), width=2))
 
 
 @area.picture("ui_jt.png", 44, 32)

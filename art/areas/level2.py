@@ -9,15 +9,16 @@ from workshop import Area
 area = Area()
 
 
-@area.picture("ql_xzl_zz.png", 320, 80)
+@area.picture("ql_xzl_zz.png", 400, 80)
 def table(c):
-    """A table along the bottom under a checked cloth; the tools stand on its top band."""
-    c.add(kit.solid(kit.rect_d(-6, 10, 332, 80, 8), P.TAN, depth=4))
-    cloth = kit.rect_d(-6, 4, 332, 50, 6)
-    checks = kit.checker_strip(-6, 4, 332, 50, P.light(P.BLUE, 0.25), P.WHITE, 16)
+    """A table along the bottom under a checked cloth; the tools stand on its top band. 400 wide, so that it still
+    reaches both edges of a short window, where the mixing level's layers stand at the right."""
+    c.add(kit.solid(kit.rect_d(-6, 10, 412, 80, 8), P.TAN, depth=4))
+    cloth = kit.rect_d(-6, 4, 412, 50, 6)
+    checks = kit.checker_strip(-6, 4, 412, 50, P.light(P.BLUE, 0.25), P.WHITE, 16)
     c.add(kit.solid(cloth, P.BLUE, depth=0, inner=[checks]))
-    scallops = "".join(kit.path(f"M{x} 52a8 8 0 0 0 16 0z", fill=P.WHITE, stroke=P.OUTLINE, width=1.6) for x in range(-6, 330, 16))
-    c.add(scallops, kit.path("M-6 52H326", stroke=P.OUTLINE, width=2))
+    scallops = "".join(kit.path(f"M{x} 52a8 8 0 0 0 16 0z", fill=P.WHITE, stroke=P.OUTLINE, width=1.6) for x in range(-6, 410, 16))
+    c.add(scallops, kit.path("M-6 52H406", stroke=P.OUTLINE, width=2))
 
 
 # --- the tools on the table ---------------------------------------------------------------------------------------

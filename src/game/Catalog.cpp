@@ -3,6 +3,7 @@
 #include "app/services/GameSharedService.h"
 #include "engine/core/Director.h"
 #include "game/display/PLV_DisplayScene.h"
+#include "game/levels/changeclothes/PLV_ChangeClothesScene.h"
 #include "game/map/PLV_SelectLevelScene.h"
 #include "game/tips/PLV_SelectLevelTipScene.h"
 #include "game/title/PLV_StartScene.h"
@@ -31,6 +32,7 @@ Catalog mainGameCatalog() {
              GameSharedService::getGameInstance()->lastFinishedLevel = level;
              run(PLV_DisplayScene::scene(nullptr));
          }},
+        {"PLV_ChangeClothesScene", false, [](int) { run(PLV_ChangeClothesScene::scene()); }},
     };
 }
 

@@ -1,0 +1,98 @@
+// A tool level played through the harness with real touches, and the questions its tests ask of it.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "drive/Harness.h"
+#include "engine/core/Director.h"
+#include "engine/scene/Scene.h"
+#include "game/levels/LevelScene.h"
+#include "kit/QZGameScene.h"
+
+class LevelStage : public testing::Test {
+protected:
+    void TearDown() override {
+        if (game_) {
+            EXPECT_EQ(game_->errors(), std::vector<std::string>{});
+        }
+        QZGameScene::setMiniGamesFactory(nullptr);
+        game_.reset();
+    }
+
+    void start(std::string scene, int width = 640, int height = 960, std::string dataDir = {}) {
+        game_.reset();
+        game_ = std::make_unique<drive::Harness>(drive::HarnessOptions{
+            .scene = std::move(scene), .width = width, .height = height, .dataDir = std::move(dataDir)});
+        game_->step();
+    }
+
+    /// The level layer of type T in the running scene, or null.
+    template <class T>
+    [[nodiscard]] static T* level() {
+        engine::Scene* scene = engine::Director::instance().getRunningScene();
+        if (!scene) return nullptr;
+        for (engine::Node* child : scene->getChildren()) {
+            if (auto* found = dynamic_cast<T*>(child)) return found;
+        }
+        return nullptr;
+    }
+
+    [[nodiscard]] engine::Vec2 centreOf(std::string_view picture, int nth = 0) const {
+        auto sprite = game_->findSprite(picture, nth);
+        EXPECT_TRUE(sprite) << picture;
+        return sprite ? sprite->center() : engine::Vec2{-100, -100};
+    }
+    [[nodiscard]] bool shows(std::string_view picture) const {
+        auto sprite = game_->findSprite(picture);
+        return sprite && sprite->opacity > 0;
+    }
+    [[nodiscard]] int countOf(std::string_view picture) const {
+        auto all = game_->sprites();
+        return static_cast<int>(
+            std::count_if(all.begin(), all.end(), [&](const auto& s) { return s.picture == picture; }));
+    }
+    [[nodiscard]] long played(std::string_view sound) const {
+        return std::count(game_->sounds().begin(), game_->sounds().end(), sound);
+    }
+
+    /// Picks the tool up at `from` and moves it, finger and all, by `by`; the finger stays down.
+    void hold(engine::Vec2 from, engine::Vec2 by, int steps = 8) {
+        game_->down(0, from);
+        game_->step();
+        for (int i = 1; i <= steps; ++i) {
+            game_->move(0, from + by * (static_cast<float>(i) / static_cast<float>(steps)));
+            game_->step();
+        }
+    }
+    void lift(engine::Vec2 at) {
+        game_->up(0, at);
+        game_->step();
+    }
+    /// Drags the tool showing `picture` so that its acting point lands on `target`, and lets go there.
+    void dragTool(std::string_view picture, engine::Vec2 target, int steps = 8) {
+        auto sprite = game_->findSprite(picture);
+        ASSERT_TRUE(sprite) << picture;
+        engine::Vec2 acting = actingPoint(*sprite);
+        engine::Vec2 grab = sprite->center();
+        game_->drag(grab, grab + (target - acting), steps);
+    }
+    /// Where a sprite's anchor (a tool's acting point) is in the window.
+    [[nodiscard]] engine::Vec2 actingPoint(const drive::SpriteInfo& sprite) const {
+        engine::Node* node = sprite.node;
+        return game_->toWindow(node->getParent()->convertToWorldSpace(node->getPosition()));
+    }
+
+    /// Steps until the running level layer is gone; false if it stays.
+    [[nodiscard]] bool leaves(int frames) {
+        engine::Scene* scene = engine::Director::instance().getRunningScene();
+        return game_->stepUntil([&] { return engine::Director::instance().getRunningScene() != scene; }, frames);
+    }
+
+    std::unique_ptr<drive::Harness> game_;
+};

@@ -4,6 +4,10 @@
 #include "engine/core/Director.h"
 #include "game/display/PLV_DisplayScene.h"
 #include "game/levels/changeclothes/PLV_ChangeClothesScene.h"
+#include "game/levels/level3/PLV_CutVegetable.h"
+#include "game/levels/level4/PLV_EatPizzaScene.h"
+#include "game/levels/level7/PLV_DressGirlScene.h"
+#include "game/levels/oven/PLV_BakePizza.h"
 #include "game/map/PLV_SelectLevelScene.h"
 #include "game/tips/PLV_SelectLevelTipScene.h"
 #include "game/title/PLV_StartScene.h"
@@ -33,6 +37,10 @@ Catalog mainGameCatalog() {
              run(PLV_DisplayScene::scene(nullptr));
          }},
         {"PLV_ChangeClothesScene", false, [](int) { run(PLV_ChangeClothesScene::scene()); }},
+        {"PLV_CutVegetable", false, [](int) { run(PLV_CutVegetable::scene()); }},
+        {"PLV_BakePizza", false, [](int) { run(PLV_BakePizza::scene()); }},
+        {"PLV_EatPizzaScene", false, [](int) { run(PLV_EatPizzaScene::scene()); }},
+        {"PLV_DressGirlScene", false, [](int) { run(PLV_DressGirlScene::scene()); }},
     };
 }
 

@@ -144,9 +144,7 @@ protected:
         }
     }
 
-    [[nodiscard]] bool soundTimerRuns() const {
-        return game()->isScheduled(&PLV_CutVegetable::cutSoundSchedule);
-    }
+    [[nodiscard]] bool soundTimerRuns() const { return game()->isScheduled(&PLV_CutVegetable::cutSoundSchedule); }
 };
 
 TEST_F(CutVegetable, AChildsPaceWinsAndTheOvenLeadsToTheRatingPlate) {
@@ -291,9 +289,7 @@ TEST_F(CutVegetable, TheSwordSoundRepeatsWhileAFingerRestsAndStopsAtTheEndOrACan
     game_->forget();
     game_->down(0, {160, 200});
     game_->step(61);
-    auto swords = [&] {
-        return played("sword1.mp3") + played("sword2.mp3") + played("sword3.mp3");
-    };
+    auto swords = [&] { return played("sword1.mp3") + played("sword2.mp3") + played("sword3.mp3"); };
     EXPECT_EQ(swords(), 5) << "one at once, then every quarter second";
     game_->cancel(0, {160, 200});
     game_->step();

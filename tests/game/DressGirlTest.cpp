@@ -37,8 +37,8 @@ protected:
         game_->tap(game_->toWindow(dressUp()->categoryButton(category)->worldBoundingBox().center()));
         game_->step(20);
         ASSERT_TRUE(QZScrollView::openChooser()) << "the grid opened";
-        static constexpr const char* kThumbnails[] = {"gys_sl_sz_sz_", "gys_sl_qk_qk_", "gys_sl_cq_cq_", "gys_sl_xz_xz_",
-                                                      "gys_sl_bb_bb_"};
+        static constexpr const char* kThumbnails[] = {"gys_sl_sz_sz_", "gys_sl_qk_qk_", "gys_sl_cq_cq_",
+                                                      "gys_sl_xz_xz_", "gys_sl_bb_bb_"};
         ASSERT_TRUE(game_->tap(std::string(kThumbnails[category - 1]) + std::to_string(n) + ".png"));
         game_->step(20);
         ASSERT_FALSE(QZScrollView::openChooser()) << "and closed";

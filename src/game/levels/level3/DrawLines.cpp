@@ -32,7 +32,7 @@ DrawLines* DrawLines::create() {
 }
 
 bool DrawLines::init() {
-    if (!Layer::init()) return false;
+    if (!LayerColor::init()) return false;
     particles_ = ParticleSystem::create(kSparkles);
     if (particles_) {
         particles_->setVisible(false);

@@ -107,11 +107,15 @@ float throwX(int width) {
 int juiceColour(int kind) {
     switch (kind) {
         case 2:
-        case 9: return 9;
-        case 10: return 10;
+        case 9:
+            return 9;
+        case 10:
+            return 10;
         case 1:
-        case 7: return 7;
-        default: return 0;
+        case 7:
+            return 7;
+        default:
+            return 0;
     }
 }
 
@@ -121,7 +125,8 @@ std::string digitPicture(int digit, bool warning) {
 }
 
 MenuItemImage* button(ButtonPictures pictures, std::function<void()> action) {
-    return MenuItemImage::create(pictures.normal, pictures.selected, [action = std::move(action)](Object*) { action(); });
+    return MenuItemImage::create(pictures.normal, pictures.selected,
+                                 [action = std::move(action)](Object*) { action(); });
 }
 
 void play(const char* sound) {
@@ -430,11 +435,11 @@ void PLV_CutVegetable::createDestorySprite(Vec2 point, float angle, VegetableSpr
         auto offset = static_cast<float>(100 + randomNumber() % 50);
         float height = half->getContentSize().height;
         Vec2 end{half == left ? point.x - offset : point.x + offset, -2 * height};
-        auto removed = half == left ? &PLV_CutVegetable::removeBreakVegetableLeft
-                                    : &PLV_CutVegetable::removeBreakVegetableRight;
-        half->runAction(sequence(together(rotateBy(kPieceFlightSeconds, turn),
-                                          jumpTo(kPieceFlightSeconds, end, 3 * height, 1)),
-                                 callWithNode([this, removed](Node* node) { (this->*removed)(node); })));
+        auto removed =
+            half == left ? &PLV_CutVegetable::removeBreakVegetableLeft : &PLV_CutVegetable::removeBreakVegetableRight;
+        half->runAction(
+            sequence(together(rotateBy(kPieceFlightSeconds, turn), jumpTo(kPieceFlightSeconds, end, 3 * height, 1)),
+                     callWithNode([this, removed](Node* node) { (this->*removed)(node); })));
     }
 
     if (int colour = juiceColour(kind)) {
@@ -483,11 +488,10 @@ void PLV_CutVegetable::initTimeLable() {
     colon->setPosition(kColonX, kClockY);
     minutes->setPosition(kColonX - colonHalf - minutes->getContentSize().width * s / 2, kClockY);
     tens->setPosition(kColonX + colonHalf + tens->getContentSize().width * s / 2, kClockY);
-    ones->setPosition(tens->getPositionX() + tens->getContentSize().width * s / 2 +
-                          ones->getContentSize().width * s / 2,
-                      kClockY);
-    for (auto [sprite, tag] : {std::pair{minutes, kMinutesTag}, std::pair{colon, kColonTag},
-                               std::pair{tens, kTensTag}, std::pair{ones, kOnesTag}}) {
+    ones->setPosition(
+        tens->getPositionX() + tens->getContentSize().width * s / 2 + ones->getContentSize().width * s / 2, kClockY);
+    for (auto [sprite, tag] : {std::pair{minutes, kMinutesTag}, std::pair{colon, kColonTag}, std::pair{tens, kTensTag},
+                               std::pair{ones, kOnesTag}}) {
         sprite->setScale(s);
         timeDisplay_->addChild(sprite, 1, tag);
     }
@@ -506,7 +510,8 @@ void PLV_CutVegetable::computeTimeSum() {
 }
 
 void PLV_CutVegetable::showTime(bool warning) {
-    for (auto [tag, digit] : {std::pair{kMinutesTag, minutes_}, std::pair{kTensTag, tens_}, std::pair{kOnesTag, ones_}}) {
+    for (auto [tag, digit] :
+         {std::pair{kMinutesTag, minutes_}, std::pair{kTensTag, tens_}, std::pair{kOnesTag, ones_}}) {
         levels::showPicture(static_cast<Sprite*>(timeDisplay_->getChildByTag(tag)), digitPicture(digit, warning));
     }
     if (!warning) return;
@@ -540,8 +545,7 @@ float PLV_CutVegetable::progress() const {
 
 void PLV_CutVegetable::addCodeFroTheCut(Vec2 point) {
     computeCodeSum(kCutPoints);
-    popUpPoints({"qc_jf_jfjh.png", "qc_jf_1h.png", "qc_jf_0h.png"}, point, kTenZ,
-                digitScale_ == 1 ? 0.8f : 0.6f, true);
+    popUpPoints({"qc_jf_jfjh.png", "qc_jf_1h.png", "qc_jf_0h.png"}, point, kTenZ, digitScale_ == 1 ? 0.8f : 0.6f, true);
 }
 
 void PLV_CutVegetable::addPerfectCodeFroTheCut(Vec2 point) {
@@ -582,7 +586,8 @@ void PLV_CutVegetable::popUpPoints(std::initializer_list<const char*> pictures, 
     vegetableLayer_->addChild(number, z);
     Vec2 rise{0, size.height};
     for (Sprite* part : parts) {
-        part->runAction(sequence(together(fadeIn(0.5f), moveBy(0.5f, rise)), together(fadeOut(0.5f), moveBy(0.5f, rise)),
+        part->runAction(sequence(together(fadeIn(0.5f), moveBy(0.5f, rise)),
+                                 together(fadeOut(0.5f), moveBy(0.5f, rise)),
                                  callWithNode([this](Node* node) { removeCodeNodeCallFunc(node); })));
     }
 }
@@ -672,7 +677,8 @@ void PLV_CutVegetable::pauseMenuCallFunc() {
     MenuItemImage* resume = button(kResume, [this] { resumeGameCallBacke(); });
     MenuItemImage* restart = button(kRestart, [this] { restartGameCallBacke(); });
     MenuItemImage* levelMap = button(kLevelMap, [this] { xuanGuanMenuCallBack(); });
-    for (auto [item, at] : {std::pair{resume, kResumeAt}, std::pair{restart, kRestartAt}, std::pair{levelMap, kLevelMapAt}}) {
+    for (auto [item, at] :
+         {std::pair{resume, kResumeAt}, std::pair{restart, kRestartAt}, std::pair{levelMap, kLevelMapAt}}) {
         if (item) item->setPosition(at);
     }
     Menu* menu = Menu::createWithItems({resume, restart, levelMap});

@@ -134,7 +134,8 @@ Sprite* addPiece(Node* parent, const Piece& piece, Vec2 at) {
 }  // namespace
 
 void PLV_EatPizzaScene::initBody() {
-    table_ = addPiece(contentLayer_, kTable, art(kTable.art.x, kTable.art.y) + Vec2{static_cast<float>(tabletShift_), 0});
+    table_ =
+        addPiece(contentLayer_, kTable, art(kTable.art.x, kTable.art.y) + Vec2{static_cast<float>(tabletShift_), 0});
     friendBody_ = addPiece(table_, kFriend, art(kFriend.art.x, kFriend.art.y));
     if (!table_ || !friendBody_) return;
     auto fromBody = [&](const Piece& piece) {
@@ -189,8 +190,8 @@ void PLV_EatPizzaScene::addTopBar() {
     if (!friendFrame) return;
     friendBar_ = bar(friendFrame, "ui_jdt_2.png");
     float frameWidth = friendFrame->getContentSize().width;
-    Sprite* friendIcon = put("ui_jd_rw_1.png",
-                             {t + 0.96f * frameWidth, top - 0.5f * strip->getContentSize().height}, {0, 0.5f});
+    Sprite* friendIcon =
+        put("ui_jd_rw_1.png", {t + 0.96f * frameWidth, top - 0.5f * strip->getContentSize().height}, {0, 0.5f});
     float playerX = 0.96f * frameWidth + (friendIcon ? friendIcon->getContentSize().width : 0) + t;
     put("ui_jdt_5.png", {playerX, top});
     Sprite* playerFrame = put("ui_jdt_1.png", {playerX, top});
@@ -215,7 +216,8 @@ void PLV_EatPizzaScene::showPrompt(int kind) {
         if (!tapHint_) return;
         Size slice = slice_->getContentSize();
         tapHint_->setAnchorPoint({0, 1});
-        tapHint_->setPosition(slice_->getPositionX() - 0.5f * slice.width, slice_->getPositionY() + 0.2f * slice.height);
+        tapHint_->setPosition(slice_->getPositionX() - 0.5f * slice.width,
+                              slice_->getPositionY() + 0.2f * slice.height);
         tapHint_->setOpacity(0);
         table_->addChild(tapHint_, kHintZ);
         tapHint_->runAction(forever(sequence(fadeIn(0.3f), fadeOut(0.5f), delay(0.1f))));
@@ -403,8 +405,7 @@ void PLV_EatPizzaScene::friendPizzaMove() {
     if (!friendSlice_) return;
     Size size = friendSlice_->getContentSize();
     Vec2 rest = art(kFriendSliceArt.x, kFriendSliceArt.y) + Vec2{0.5f * size.width, -0.5f * size.height};
-    friendSlice_->runAction(
-        sequence(moveTo(kFriendReachSeconds, rest), call([this] { playFriendEatAnimation(); })));
+    friendSlice_->runAction(sequence(moveTo(kFriendReachSeconds, rest), call([this] { playFriendEatAnimation(); })));
 }
 
 void PLV_EatPizzaScene::playFriendEatAnimation() {
@@ -416,19 +417,20 @@ void PLV_EatPizzaScene::playFriendEatAnimation() {
         return;
     }
     // One bite: the hands bring the slice up, the eyes blink, the mouth opens and chews three times.
-    if (rightHand_) rightHand_->runAction(animate(levels::frames({"cps_ys_1.png", "cps_ys_2.png", "cps_ys_1.png"},
-                                                                 kFrameSeconds)));
+    if (rightHand_)
+        rightHand_->runAction(animate(levels::frames({"cps_ys_1.png", "cps_ys_2.png", "cps_ys_1.png"}, kFrameSeconds)));
     if (leftHand_) {
         leftHand_->runAction(sequence(
             delay(0.15f), animate(levels::frames({"cps_zs_1.png", "cps_zs_2.png", "cps_zs_1.png"}, kFrameSeconds))));
     }
-    if (eyes_) eyes_->runAction(animate(levels::frames({"cps_zy_1.png", "cps_zy_2.png", "cps_zy_1.png"}, kFrameSeconds)));
-    mouth_->runAction(sequence(delay(0.15f),
-                               animate(levels::frames({"cps_zb_1.png", "cps_zb_2.png", "cps_zb_3.png", "cps_zb_4.png",
-                                                       "cps_zb_3.png", "cps_zb_4.png", "cps_zb_3.png", "cps_zb_4.png",
-                                                       "cps_zb_1.png"},
-                                                      kFrameSeconds)),
-                               delay(0.15f), call([this] { playFriendEatAnimation(); })));
+    if (eyes_)
+        eyes_->runAction(animate(levels::frames({"cps_zy_1.png", "cps_zy_2.png", "cps_zy_1.png"}, kFrameSeconds)));
+    mouth_->runAction(
+        sequence(delay(0.15f),
+                 animate(levels::frames({"cps_zb_1.png", "cps_zb_2.png", "cps_zb_3.png", "cps_zb_4.png", "cps_zb_3.png",
+                                         "cps_zb_4.png", "cps_zb_3.png", "cps_zb_4.png", "cps_zb_1.png"},
+                                        kFrameSeconds)),
+                 delay(0.15f), call([this] { playFriendEatAnimation(); })));
     ++friendBites_;
     runAction(sequence(delay(0.3f), call([this] { friendPizzaTexture(); })));
 }

@@ -88,8 +88,8 @@ Scene* PLV_DressGirlScene::scene() {
     if (!level) return scene;
     scene->addChild(QZBgLayer::layerWithFile(kBackground), 0);
     scene->addChild(level, 0);
-    for (Layer* layer : {level->contentLayer_.get(), level->categoryLayer_.get(), level->undoLayer_.get(),
-                         level->uiLayer_.get()}) {
+    for (Layer* layer :
+         {level->contentLayer_.get(), level->categoryLayer_.get(), level->undoLayer_.get(), level->uiLayer_.get()}) {
         scene->addChild(layer, 0);
     }
     return scene;
@@ -136,8 +136,8 @@ void PLV_DressGirlScene::addCategoryButtons() {
     std::vector<MenuItem*> items;
     for (int i = 0; i < kCategories; ++i) {
         const Wardrobe& wardrobe = kWardrobes[i];
-        MenuItemImage* button = MenuItemImage::create(wardrobe.button[0], wardrobe.button[1],
-                                                      [this](Object* sender) { selectToolMenuItemMenuCallFunc(sender); });
+        MenuItemImage* button = MenuItemImage::create(
+            wardrobe.button[0], wardrobe.button[1], [this](Object* sender) { selectToolMenuItemMenuCallFunc(sender); });
         if (!button) continue;
         button->setTag(kFirstButtonTag + i);
         buttons_[i] = button;
@@ -190,7 +190,8 @@ void PLV_DressGirlScene::addUndoAndNext() {
         menu->setPosition(0, 0);
         undoLayer_->addChild(menu, 3);
     }
-    nextButton_ = MenuItemImage::create("ui_next_1.png", "ui_next_2.png", [this](Object* sender) { menuCallBack(sender); });
+    nextButton_ =
+        MenuItemImage::create("ui_next_1.png", "ui_next_2.png", [this](Object* sender) { menuCallBack(sender); });
     if (nextButton_) {
         nextButton_->setPosition(designSize_.width * kNextAt.x, designSize_.height * kNextAt.y);
         nextButton_->setOpacity(0);
@@ -309,7 +310,8 @@ void PLV_DressGirlScene::selectCellInScrollItemMenuCallFunc(Object* cell) {
             takeOff(kSkirt);
             wear(kDress, n);
             break;
-        default: wear(static_cast<Category>(category), n);
+        default:
+            wear(static_cast<Category>(category), n);
     }
 }
 
@@ -344,18 +346,8 @@ void PLV_DressGirlScene::menuCallBack(Object* sender) {
 
 // --- the garments ---------------------------------------------------------------------------------------------------
 
-Sprite*& PLV_DressGirlScene::slotOf(Category category) {
-    switch (category) {
-        case kTop: return top_;
-        case kSkirt: return skirt_;
-        case kDress: return dress_;
-        case kShoes: return shoes_;
-        default: return bag_;
-    }
-}
-
 Sprite* PLV_DressGirlScene::worn(Category category) const {
-    return const_cast<PLV_DressGirlScene*>(this)->slotOf(category);
+    return category >= kTop && category <= kBag ? garments_[category - 1] : nullptr;
 }
 
 MenuItem* PLV_DressGirlScene::categoryButton(Category category) const {

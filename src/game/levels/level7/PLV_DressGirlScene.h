@@ -3,6 +3,7 @@
 // outfit back; next shows her in the display.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "engine/core/Ref.h"
@@ -75,7 +76,7 @@ private:
     /// Dresses the girl in garment `n` of `category`, making its sprite if she does not wear one.
     void wear(Category category, int n);
     void takeOff(Category category);
-    [[nodiscard]] engine::Sprite*& slotOf(Category category);
+    [[nodiscard]] engine::Sprite*& slotOf(Category category) { return garments_[category - 1]; }
     [[nodiscard]] engine::Vec2 art(engine::Vec2 at) const;
 
     engine::Ref<engine::ParticleSystem> sparkle_;
@@ -87,7 +88,8 @@ private:
     int chosenCategory_ = 0;
     engine::MenuItem* buttons_[kCategories] = {};
     engine::MenuItemImage *nextButton_ = nullptr, *undoButton_ = nullptr;
-    engine::Sprite *top_ = nullptr, *skirt_ = nullptr, *dress_ = nullptr, *shoes_ = nullptr, *bag_ = nullptr;
+    /// What she wears, by category: top and skirt, or a dress; shoes and a bag always.
+    std::array<engine::Sprite*, kCategories> garments_{};
     engine::Menu* categoryMenu_ = nullptr;
     engine::Sprite *apron_ = nullptr, *hat_ = nullptr;
     engine::Sprite *leftHand_ = nullptr, *rightHand_ = nullptr;

@@ -69,12 +69,12 @@ bool PLV_BakePizza::init() {
 
     // The oven bakes: the door glows twice through its frames, the hand goes round, the clock ticks.
     if (door_) {
-        door_->runAction(sequence(repeat(animate(levels::frames({"psqc_kx_kx_1.png", "psqc_kx_kx_2.png",
-                                                                  "psqc_kx_kx_3.png", "psqc_kx_kx_4.png",
-                                                                  "psqc_kx_kx_5.png"},
-                                                                 kDoorFrameSeconds)),
-                                         2),
-                                  delay(0.1f), call([this] { showNextButton(); })));
+        door_->runAction(
+            sequence(repeat(animate(levels::frames({"psqc_kx_kx_1.png", "psqc_kx_kx_2.png", "psqc_kx_kx_3.png",
+                                                    "psqc_kx_kx_4.png", "psqc_kx_kx_5.png"},
+                                                   kDoorFrameSeconds)),
+                            2),
+                     delay(0.1f), call([this] { showNextButton(); })));
     }
     tickSound_ = Audio::instance().playEffect(kTick);
     schedule(&PLV_BakePizza::soundTimechedule, kTickSeconds);

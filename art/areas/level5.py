@@ -129,7 +129,9 @@ SUNDRIES = [
     ("ss_tool_mc.png", 30, 80, lambda: kit.place(U.wooden_spoon(74), 15, 3)),
     ("ss_tool_jbq.png", 56, 80, lambda: U.show(lambda: U.mixer_body() + U.beaters(0), 130, 190, 28, 40, 0.41)),
     ("ss_tool_ddq.png", 36, 80, lambda: kit.place(U.whisk(75), 18, 2.5)),
-    ("ss_tool_jb.png", 48, 44, lambda: kit.place(U.cup(colour=P.PINK), 5, 2)),
+    # The cup stands at the left edge, where the closed task book hangs over its canvas's right half: it is drawn
+    # small and to the left so that it shows beside the book.
+    ("ss_tool_jb.png", 48, 44, lambda: kit.place(U.cup(colour=P.PINK), 0, 13, 0.76)),
 ]
 for name, w, h, draw in SUNDRIES:
     area.picture(name, w, h, lambda c, draw=draw: c.add(draw()))

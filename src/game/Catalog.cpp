@@ -4,9 +4,12 @@
 #include "engine/core/Director.h"
 #include "game/display/PLV_DisplayScene.h"
 #include "game/levels/changeclothes/PLV_ChangeClothesScene.h"
+#include "game/levels/cleancloth/PLV_CleanClothScene.h"
+#include "game/levels/clearaway/PLV_ClearAwayScene.h"
 #include "game/levels/level3/PLV_CutVegetable.h"
 #include "game/levels/level4/PLV_EatPizzaScene.h"
 #include "game/levels/level7/PLV_DressGirlScene.h"
+#include "game/levels/makemixture/PLV_MakeMixtureScene.h"
 #include "game/levels/oven/PLV_BakePizza.h"
 #include "game/map/PLV_SelectLevelScene.h"
 #include "game/tips/PLV_SelectLevelTipScene.h"
@@ -31,16 +34,19 @@ Catalog mainGameCatalog() {
              GameSharedService::getGameInstance()->setCharactor(level);
              run(PLV_SelectLevelTipScene::scene(level));
          }},
+        {"PLV_ChangeClothesScene", false, [](int) { run(PLV_ChangeClothesScene::scene()); }},
+        {"PLV_MakeMixtureScene", false, [](int) { run(PLV_MakeMixtureScene::scene()); }},
+        {"PLV_CutVegetable", false, [](int) { run(PLV_CutVegetable::scene()); }},
+        {"PLV_BakePizza", false, [](int) { run(PLV_BakePizza::scene()); }},
+        {"PLV_EatPizzaScene", false, [](int) { run(PLV_EatPizzaScene::scene()); }},
+        {"PLV_ClearAwayScene", false, [](int) { run(PLV_ClearAwayScene::scene()); }},
+        {"PLV_CleanClothScene", false, [](int) { run(PLV_CleanClothScene::scene()); }},
+        {"PLV_DressGirlScene", false, [](int) { run(PLV_DressGirlScene::scene()); }},
         {"PLV_DisplayScene", true,
          [](int level) {
              GameSharedService::getGameInstance()->lastFinishedLevel = level;
              run(PLV_DisplayScene::scene(nullptr));
          }},
-        {"PLV_ChangeClothesScene", false, [](int) { run(PLV_ChangeClothesScene::scene()); }},
-        {"PLV_CutVegetable", false, [](int) { run(PLV_CutVegetable::scene()); }},
-        {"PLV_BakePizza", false, [](int) { run(PLV_BakePizza::scene()); }},
-        {"PLV_EatPizzaScene", false, [](int) { run(PLV_EatPizzaScene::scene()); }},
-        {"PLV_DressGirlScene", false, [](int) { run(PLV_DressGirlScene::scene()); }},
     };
 }
 

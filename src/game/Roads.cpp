@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "draw/DrawScene.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
@@ -71,8 +72,8 @@ void toDisplay(Node* content, Arrival arrival) {
     replaceWith(PLV_DisplayScene::scene(content), arrival);
 }
 
-void toDrawing(PLV_DisplayScene* /*display*/) {
-    logDebug("The drawing layer is not built yet; the display stays");
+void toDrawing(PLV_DisplayScene* display) {
+    Director::instance().pushScene(TavrelDraw::DrawScene::scene(display));
 }
 
 void toMiniGames(int caller) {

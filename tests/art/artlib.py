@@ -49,8 +49,9 @@ FORCED = {
     # later areas
     **{f"ui_music_{i}.png": (48, 48) for i in range(1, 5)}, "ui_start.png": (72, 72), "ui_start1.png": (72, 72),
     **{f"ui_gk_{i}.png": (56, 56) for i in range(1, 15)}, **{f"ui_body_{i}.png": (56, 44) for i in range(1, 9)},
-    "hyf_xzl_zz.png": (320, 70), **{f"tsb_hyf_{i}.png": (70, 70) for i in range(1, 5)},
-    "ql_xzl_zz.png": (320, 80), "bj_bj3.png": (320, 192), "qc_ab.png": (260, 130), "qc_mb.png": (190, 110),
+    # The dressing and sewing tables are wider than the design, so that they reach the left edge on a short window.
+    "hyf_xzl_zz.png": (400, 70), **{f"tsb_hyf_{i}.png": (70, 70) for i in range(1, 5)},
+    "ql_xzl_zz.png": (400, 80), "bj_bj3.png": (320, 192), "qc_ab.png": (260, 130), "qc_mb.png": (190, 110),
     "qc_rw.png": (320, 480), "ui_jdd.png": (320, 40), "ui_jdt_6.png": (240, 40), "ui_jdt_7.png": (240, 30),
     "ui_jdt_9.png": (240, 32), "ui_tsb.png": (260, 240), "psqc_kx_zz.png": (320, 140),
     **{f"psqc_kx_kx_{i}.png": (275, 200) for i in range(1, 6)}, "cps_zz.png": (406, 575), "cps_body.png": (74, 150),
@@ -93,4 +94,32 @@ FORCED.update({
     **{f"{_JL}yun{i}.png": (60, 36) for i in range(1, 6)}, **{f"{_JL}daoju{i}.png": (36, 36) for i in range(1, 11)},
     _JL + "zd.png": (36, 36), **{f"{_JL}ren{i}.png": (44, 60) for i in range(1, 5)},
     **{f"{_JL}anniu{i}.png": (110, 70) for i in range(1, 5)},
+})  # fmt: skip
+
+# The later mini-games.
+_TM, _BF, _FI, _BO, _CM, _FD, _JU, _SO, _WB = (f"MiniGames/{game}/" for game in (
+    "TurnOverMeat", "BirdFly", "Fishing", "BreakOut", "CardMemory", "FindDifferences", "Jump", "Sorting", "WhackBoo"))
+FORCED.update({
+    _UI + "gamebg.png": (320, 480),
+    **{f"{_TM}guo_{i}.png": (80, 50) for i in range(1, 8)}, _TM + "fire_1.png": (60, 24), _TM + "fire_2.png": (60, 24),
+    **{f"{_TM}meet{k}_{i}.png": (56, 44) for k in (1, 2, 3) for i in range(1, 14)},
+    _TM + "up_1.png": (72, 72), _TM + "up_2.png": (72, 72), _TM + "cool.png": (190, 56), _TM + "Perfect.png": (190, 56),
+    _BF + "qianjing.png": (512, 64), _BF + "wuyun.png": (90, 60), _BF + "xin.png": (36, 32),
+    **{f"{_BF}n{i}.png": (56, 48) for i in range(1, 5)},
+    _FI + "sea.png": (320, 330), _FI + "bg.png": (320, 370), _FI + "chuan.png": (130, 62), _FI + "xian.png": (2, 2),
+    _FI + "gou.png": (18, 24), **{f"{_FI}y{i}.png": (40, 26) for i in range(1, 6)},
+    **{f"{_FI}y{i}.png": (64, 42) for i in range(6, 17)},
+    **{f"{_FI}y{k}_{i}.png": (64, 42) for k in (11, 12) for i in range(1, 5)},
+    **{f"{_FI}beike{i}.png": (40, 34) for i in range(1, 4)},
+    **{f"{_BO}zhuankuai{i}.png": (24, 12) for i in range(1, 6)}, _BO + "tiao.png": (320, 6), _BO + "qiu.png": (12, 12),
+    _BO + "hengtiao.png": (64, 12),
+    **{f"{_CM}p{i}.png": (58, 78) for i in range(1, 20)},
+    **{f"{_FD}a{i}.png": (64, 50) for i in range(1, 25)}, _FD + "select1.png": (64, 50), _FD + "select2.png": (64, 50),
+    _JU + "bj1.png": (512, 512), _JU + "bj3.png": (320, 480), **{f"{_JU}d{i}.png": (30, 30) for i in range(1, 17)},
+    **{f"{_JU}dh{i}.png": (50, 60) for i in range(1, 6)},
+    **{f"{_SO}d{i}.png": (60, 60) for i in range(1, 17)}, _SO + "kuang.png": (72, 72), _SO + "xiangzi.png": (110, 100),
+    _WB + "dong1.png": (96, 112), _WB + "dong2.png": (96, 112),
+    **{_WB + name: (56, 56) for name in ("coins1.png", "coins2.png", "coinsx2.png", "time.png", "bomb.png", "boom.png")},
+    **{f"{_WB}h_{d}.png": (14, 20) for d in range(10)},
+    **{f"{_WB}{name}.png": (14, 20) for name in [*map(str, range(10)), "jia", "jian", "s"]},
 })  # fmt: skip

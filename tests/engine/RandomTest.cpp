@@ -39,7 +39,7 @@ TEST(Random, ValuesCoverTheirRanges) {
     for (int i = 0; i < 1000; ++i) {
         long value = engine::lrand48();
         ASSERT_GE(value, 0);
-        ASSERT_LT(value, 1L << 31);
+        ASSERT_LT(value, 1LL << 31);
         highBit = highBit || (engine::arc4random() >> 31) != 0;
         std::uint32_t face = engine::arc4random_uniform(6);
         ASSERT_LT(face, 6u);

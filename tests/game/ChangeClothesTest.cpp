@@ -28,6 +28,7 @@ protected:
 
 TEST_F(ChangeClothes, TheFourToolsWornInAnyOrderEndTheLevelWithCheerBalloonsAndTheStoredPass) {
     GameSharedService::getGameInstance()->lastFinishedLevel = 0;
+    engine::Node* content = scene()->contentNode();
     for (Tool tool : {Tool::kKnife, Tool::kHat, Tool::kApron, Tool::kSpatula}) {
         ASSERT_FALSE(scene()->isFinished()) << "not before the fourth tool";
         dragTool(kTable[tool], zoneOf(tool));
@@ -50,6 +51,8 @@ TEST_F(ChangeClothes, TheFourToolsWornInAnyOrderEndTheLevelWithCheerBalloonsAndT
     EXPECT_EQ(game_->store().at("LEVEL_1_PASSED"), engine::PlistValue(true));
     EXPECT_EQ(GameSharedService::getGameInstance()->lastFinishedLevel, 1);
     EXPECT_EQ(played("cheer.mp3"), 1) << "the end happens once";
+    expectDisplayOf(content);
+    EXPECT_EQ(content->getChildrenCount(), 10) << "the dressed girl, worn pieces and all, and no arrow";
 }
 
 TEST_F(ChangeClothes, AToolLetGoElsewhereGlidesHomeShrinksAndTakesItsHintAndArrowAlong) {
@@ -152,7 +155,8 @@ TEST_F(ChangeClothes, TheShortAndTallWindowsKeepEveryPieceOnScreenAndTheLevelPla
     for (auto [width, height] : {std::pair{640, 854}, std::pair{640, 1422}}) {
         start("PLV_ChangeClothesScene", width, height);
         for (const auto& sprite : game_->sprites()) {
-            if (sprite.opacity == 0 || sprite.picture.ends_with(".jpg")) continue;  // the background fills the window
+            // The background and the table reach across the whole window, whatever its shape.
+            if (sprite.opacity == 0 || sprite.box.size.width >= 320) continue;
             EXPECT_GE(sprite.box.minX(), -0.5f) << sprite.picture << " at " << height;
             EXPECT_LE(sprite.box.maxX(), 320.5f) << sprite.picture << " at " << height;
         }

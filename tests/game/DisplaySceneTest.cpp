@@ -17,6 +17,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "game/Roads.h"
 #include "game/display/PLV_DisplayScene.h"
 #include "kit/QZBgLayer.h"
 
@@ -137,67 +138,69 @@ TEST_F(Display, MailTakesTheDrawingThatTheDrawingLayerGaveBack) {
     open(5);
     PLV_DisplayScene* shown = display();
     engine::Node* scene = shown->getParent();
+    engine::Node* contentLayer = shown->contentNode()->getParent();
+    ASSERT_TRUE(game_->tap("ui_mail_1.png"));
+    auto before = engine::loadImageFile(pictureOf(game_->hostCalls().back()));
+    ASSERT_TRUE(before);
 
-    // The drawing layer borrows the picture and the last drawing, taking both off the display.
-    engine::Ref<engine::Layer> drawing = engine::Layer::create();
-    engine::Node* picture = shown->backgroundNode(drawing.get());
-    ASSERT_EQ(picture, shown->contentNode());
-    EXPECT_EQ(shown->backgroundLayer()->getParent(), picture) << "the background goes into the picture";
-    EXPECT_EQ(shown->backgroundLayer()->getZOrder(), -500);
-    engine::Node* last = shown->coverDoodleNode(drawing.get());
-    ASSERT_EQ(last, shown->doodleNode());
-    picture->removeFromParent();
-    drawing->addChild(picture, 1);
-    last->removeFromParent();
-
-    // It gives the picture back still on its own layer, with a new drawing: a yellow stripe.
-    engine::LayerColor* stroke = engine::LayerColor::create({250, 220, 40, 255}, 100, 10);
-    stroke->ignoreAnchorPointForPosition(false);
-    stroke->setAnchorPoint({0.5f, 0.5f});
-    shown->didDoodleFinish(picture, stroke);
-    EXPECT_NE(picture->getParent(), drawing.get()) << "taken from the drawing layer";
-    EXPECT_EQ(shown->backgroundLayer()->getParent(), scene);
-    EXPECT_EQ(shown->doodleNode(), stroke);
+    // Two visits to the drawing layer, a line drawn on each, left by the back key.
+    const Vec2 lines[2][2] = {{{40, 80}, {120, 160}}, {{220, 100}, {290, 170}}};
+    for (const auto& line : lines) {
+        game_->forget();
+        ASSERT_TRUE(game_->tap("ui_draw_button1.png"));
+        EXPECT_EQ(count("main_button.wav"), 1);
+        ASSERT_TRUE(game_->stepUntil([&] { return game_->sceneName() == "DrawScene"; }, 10));
+        EXPECT_EQ(shown->backgroundLayer()->getParent(), shown->contentNode()) << "lent under the picture";
+        EXPECT_EQ(shown->backgroundLayer()->getZOrder(), -500);
+        game_->drag(line[0], line[1], 12);
+        game_->back();
+        ASSERT_TRUE(game_->stepUntil([&] { return game_->sceneName() == "PLV_DisplayScene"; }, 10));
+        EXPECT_EQ(display(), shown);
+        EXPECT_EQ(shown->backgroundLayer()->getParent(), scene) << "the background is behind everything again";
+        EXPECT_EQ(shown->contentNode()->getParent(), contentLayer) << "taken from the drawing layer";
+        EXPECT_EQ(shown->doodleNode()->getParent(), contentLayer);
+    }
     game_->step();
+    EXPECT_TRUE(isRed(game_->pixelAt({160, 240}))) << "the level's picture is back in its place";
 
     game_->forget();
     ASSERT_TRUE(game_->tap("ui_mail_1.png"));
-    EXPECT_EQ(count("main_button.wav"), 1);
     ASSERT_EQ(game_->hostCalls().size(), 1u);
     EXPECT_EQ(game_->hostCalls()[0].method, "shareByEmailWithFile");
     EXPECT_EQ(std::filesystem::path(pictureOf(game_->hostCalls()[0])).filename(), "screen.png");
-    auto image = engine::loadImageFile(pictureOf(game_->hostCalls()[0]));
-    ASSERT_TRUE(image);
-    EXPECT_TRUE(isRed(pixel(*image, {160, 225})));
-    auto yellow = pixel(*image, {160, 240});
-    EXPECT_TRUE(yellow[0] > 200 && yellow[1] > 180 && yellow[2] < 100) << "the drawing lies on the picture";
-    EXPECT_FALSE(isRed(pixel(*image, {20, 20})));
+    auto after = engine::loadImageFile(pictureOf(game_->hostCalls()[0]));
+    ASSERT_TRUE(after);
+    // The drawing layer shows the picture below its top bar, lowered by half the bar: the lines stay where they were
+    // drawn on the picture.
+    const Vec2 onPicture{0, TavrelDraw::DrawScene::kTopBarHeight / 2};
+    for (const auto& line : lines) {
+        Vec2 middle = (line[0] + line[1]) * 0.5f + onPicture;
+        EXPECT_NE(pixel(*after, middle), pixel(*before, middle)) << "both drawings are on the mailed picture";
+    }
+    EXPECT_EQ(pixel(*after, {20, 400}), pixel(*before, {20, 400})) << "and nothing else changed";
+    EXPECT_TRUE(isRed(pixel(*after, {160, 240})));
 
-    // A second visit that brings back no drawing keeps the stripe, back on the picture.
-    picture = shown->backgroundNode(drawing.get());
-    picture->removeFromParent();
-    drawing->addChild(picture, 1);
-    shown->coverDoodleNode(drawing.get())->removeFromParent();
-    shown->didDoodleFinish(picture, nullptr);
-    game_->step();
-    EXPECT_EQ(shown->doodleNode(), stroke);
-    EXPECT_NE(stroke->getParent(), nullptr);
-    auto again = game_->pixelAt({160, 240});
-    EXPECT_TRUE(again[0] > 200 && again[1] > 180 && again[2] < 100);
-
-    // Nothing comes back: nothing changes.
+    // A call that brings nothing back changes nothing.
+    engine::Node* doodle = shown->doodleNode();
     shown->didDoodleFinish(nullptr, nullptr);
     EXPECT_EQ(shown->backgroundLayer()->getParent(), scene);
+    EXPECT_EQ(shown->doodleNode(), doodle);
 }
 
-TEST_F(Display, TheDrawButtonAsksForTheDrawingLayer) {
+TEST_F(Display, ADrawingLayerThatGivesNoDrawingBackKeepsTheLastOne) {
     open(6);
-    game_->forget();
-    ASSERT_TRUE(game_->tap("ui_draw_button1.png"));
-    EXPECT_EQ(count("main_button.wav"), 1);
-    auto rosette = game_->findSprite("ui_draw_button_bg.png");
-    ASSERT_TRUE(rosette);
-    EXPECT_NEAR(rosette->center().x, game_->findSprite("ui_draw_button1.png")->center().x, 0.01f);
+    PLV_DisplayScene* shown = display();
+    engine::Node* first = shown->doodleNode();
+    // As the drawing layer does: the picture and the last drawing are taken off the display.
+    engine::Node* picture = shown->backgroundNode(nullptr);
+    engine::Ref<engine::Node> lent(picture);
+    picture->removeFromParent();
+    shown->coverDoodleNode(nullptr)->removeFromParent();
+    shown->didDoodleFinish(picture, nullptr);
+    EXPECT_EQ(shown->doodleNode(), first);
+    EXPECT_EQ(first->getParent(), picture->getParent()) << "back on the picture's layer";
+    game_->step();
+    EXPECT_TRUE(isRed(game_->pixelAt({160, 240})));
 }
 
 TEST_F(Display, DoneLeadsToTheMapWhereTheCarDrivesOn) {
@@ -216,7 +219,8 @@ TEST_F(Display, FiveStarsKeepTwinklingAndThePromotionPopsUp) {
         long stars = std::count_if(sprites.begin(), sprites.end(), [](auto& s) { return s.picture == "ui_gy.png"; });
         EXPECT_EQ(stars, 5) << frame;
     }
-    EXPECT_EQ(game_->hostCalls()[1], (HostCall{"loadChartBoost", {}}));
+    EXPECT_EQ(game_->hostCalls(),
+              (std::vector<HostCall>{{"logFlurryEvent", {std::string("PLV_DisplayScene")}}, {"loadChartBoost", {}}}));
     game_->forget();
     game_->tap({320 - 36, 374.4f});
     EXPECT_EQ(game_->hostCalls(), (std::vector<HostCall>{{"open3904kUrl", {}}}));
@@ -225,6 +229,37 @@ TEST_F(Display, FiveStarsKeepTwinklingAndThePromotionPopsUp) {
     game_->back();
     game_->step();
     EXPECT_EQ(game_->hostCalls(), (std::vector<HostCall>{{"showExitConfirmDlg", {}}}));
+}
+
+TEST_F(Display, TheHiddenHomeResetsTheLevelAndFadesToTheTitle) {
+    open(6);
+    GameSharedService::getGameInstance()->setCharactor(6);
+    GameSharedService::getGameInstance()->levelScore = 5000;
+    game_->forget();
+    display()->replayClickCallBack();
+    EXPECT_EQ(count("main_button.wav"), 1);
+    EXPECT_EQ(GameSharedService::getGameInstance()->charactor, 0);
+    EXPECT_EQ(GameSharedService::getGameInstance()->levelScore, 0);
+    game_->step(6);
+    EXPECT_NE(game_->sceneName(), "PLV_StartScene") << "fading";
+    game_->step(10);
+    EXPECT_EQ(game_->sceneName(), "PLV_StartScene");
+}
+
+TEST_F(Display, ALevelArrivesAtOnceOrThroughAShortFade) {
+    for (roads::Arrival arrival : {roads::Arrival::Cut, roads::Arrival::Fade}) {
+        GameSharedService::getGameInstance()->lastFinishedLevel = 1;
+        game_ = std::make_unique<drive::Harness>(drive::HarnessOptions{.scene = "PLV_StartScene"});
+        game_->step();
+        roads::toDisplay(finishedPicture(), arrival);
+        game_->step(2);
+        bool faded = arrival == roads::Arrival::Fade;
+        EXPECT_EQ(game_->sceneName() == "PLV_DisplayScene", !faded);
+        game_->step(12);
+        EXPECT_EQ(game_->sceneName(), "PLV_DisplayScene");
+        EXPECT_TRUE(isRed(game_->pixelAt({160, 240})));
+        game_.reset();
+    }
 }
 
 TEST_F(Display, TheCuttingScoreChoosesTheBadge) {

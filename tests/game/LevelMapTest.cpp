@@ -102,6 +102,8 @@ TEST_F(LevelMap, ANewGameDrivesFromTheShopToLevelOneAndOpensItsCard) {
     EXPECT_NEAR(wheels().x, 254, 0.5f);
     EXPECT_NEAR(wheels().y, 329, 0.5f);
     EXPECT_TRUE(map()->isCarMoving());
+    EXPECT_EQ(game_->hostCalls(),
+              (std::vector<drive::HostCall>{{"logFlurryEvent", {std::string("SelectLevelScene")}}}));
     game_->step(10);
     // Down and to the left: the downhill pictures, as drawn (facing left).
     Vec2 early = wheels();
@@ -243,6 +245,8 @@ TEST_F(LevelMap, OnATallWindowTheMapStretchesAndTheButtonsKeepTheirPlacesOnIt) {
     auto face = game_->findSprite("ui_gk_2.png", 1);
     ASSERT_TRUE(face);
     EXPECT_NEAR(face->center().y, 344 * 568.0f / 480, 0.5f);
+    EXPECT_NEAR(face->box.size.height, face->box.size.width, 0.01f) << "round faces on a stretched map";
+    EXPECT_NEAR(map()->car()->worldBoundingBox().size.height, 44, 0.01f);
     game_->step(80);
     auto home = game_->findSprite("anniu8.png");
     EXPECT_NEAR(home->box.maxY(), 568, 0.01f) << "pinned to the top";

@@ -12,6 +12,7 @@
 #include "drive/Harness.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Scene.h"
+#include "game/display/PLV_DisplayScene.h"
 #include "game/levels/LevelScene.h"
 #include "kit/QZGameScene.h"
 
@@ -86,6 +87,14 @@ protected:
     [[nodiscard]] engine::Vec2 actingPoint(const drive::SpriteInfo& sprite) const {
         engine::Node* node = sprite.node;
         return game_->toWindow(node->getParent()->convertToWorldSpace(node->getPosition()));
+    }
+
+    /// The display has come, showing `content`, the level's finished content.
+    static void expectDisplayOf(const engine::Node* content) {
+        auto* display = level<PLV_DisplayScene>();
+        ASSERT_TRUE(display) << "the display replaced the level";
+        EXPECT_EQ(content->getParent(), display->contentNode());
+        EXPECT_TRUE(content->isRunning()) << "on screen";
     }
 
     /// Steps until the running level layer is gone; false if it stays.

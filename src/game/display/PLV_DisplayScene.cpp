@@ -354,12 +354,12 @@ void PLV_DisplayScene::addToScreen() {
     JXSpread::addToScreen();
 }
 
-Node* PLV_DisplayScene::backgroundNode(Layer* /*layer*/) {
+Node* PLV_DisplayScene::backgroundNode(TavrelDraw::DrawScene* /*layer*/) {
     moveInto(backgroundLayer_, contentNode_.get(), kBackgroundInPictureZ);
     return contentNode_.get();
 }
 
-Node* PLV_DisplayScene::coverDoodleNode(Layer* /*layer*/) {
+Node* PLV_DisplayScene::coverDoodleNode(TavrelDraw::DrawScene* /*layer*/) {
     return doodleNode_.get();
 }
 

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "draw/DrawScene.h"
 #include "engine/core/Ref.h"
 #include "kit/Layout.h"
 #include "kit/QZGameScene.h"
@@ -23,7 +24,7 @@ class QZBgLayer;
 /// The cutting game's rating badge for `score`: the lowest to 3,999, the middle to 5,999, the top from 6,000.
 [[nodiscard]] const char* ratingBadge(int score);
 
-class PLV_DisplayScene : public QZGameScene {
+class PLV_DisplayScene : public QZGameScene, public TavrelDraw::DrawSceneDelegate {
 public:
     /// The display around a finished level's `node` (taken out of its parent). The render texture and the extra
     /// node are put on the picture too when given; the levels pass neither.
@@ -49,11 +50,11 @@ public:
 
     // The drawing layer borrows the picture and gives back the drawing through these.
     /// Moves the background into the picture, under everything in it, and lends the picture.
-    engine::Node* backgroundNode(engine::Layer* layer);
+    engine::Node* backgroundNode(TavrelDraw::DrawScene* layer) override;
     /// The drawing of the last visit; an empty node before the first.
-    engine::Node* coverDoodleNode(engine::Layer* layer);
+    engine::Node* coverDoodleNode(TavrelDraw::DrawScene* layer) override;
     /// Takes the picture back and puts the background behind everything again; a drawing replaces the last one.
-    void didDoodleFinish(engine::Node* background, engine::Node* drawing);
+    void didDoodleFinish(engine::Node* background, engine::Node* drawing) override;
 
     [[nodiscard]] engine::Node* contentNode() const { return contentNode_.get(); }
     [[nodiscard]] engine::Node* doodleNode() const { return doodleNode_.get(); }

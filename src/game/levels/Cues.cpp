@@ -47,6 +47,14 @@ Animation* frames(std::initializer_list<const char*> files, float seconds) {
     return animation;
 }
 
+void keepPlaceIn(Node* node, Node* parent, int z, int tag) {
+    Ref<Node> held(node);
+    Vec2 world = node->getParent()->convertToWorldSpace(node->getPosition());
+    node->removeFromParentAndCleanup(false);
+    node->setPosition(parent->convertToNodeSpace(world));
+    parent->addChild(node, z, tag);
+}
+
 void burstStars(Node* parent, Vec2 at, int z) {
     ParticleSystem* stars = ParticleSystem::create(kStars);
     if (!stars || !parent) return;

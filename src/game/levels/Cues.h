@@ -24,6 +24,9 @@ void showPicture(engine::Sprite* sprite, const std::string& file);
 /// Whole packaged pictures shown one after another, `seconds` each.
 [[nodiscard]] engine::Animation* frames(std::initializer_list<const char*> files, float seconds);
 
+/// Moves `node` into `parent` at z `z` (and `tag`, unless kept), keeping its place on screen.
+void keepPlaceIn(engine::Node* node, engine::Node* parent, int z, int tag);
+
 /// A short burst of stars at `at` in `parent`; it leaves when its last star has gone.
 void burstStars(engine::Node* parent, engine::Vec2 at, int z);
 

@@ -138,6 +138,40 @@ void PLV_LevelScene::sendHome(WVTouchableSprite* tool) {
     tool->runAction(moveTo(kHomeSeconds, homes_[step]));
 }
 
+void PLV_LevelScene::beginDrag(WVTouchableSprite* tool) {
+    replaceIconPicture(tool);
+    tool->stopAllActions();
+}
+
+void PLV_LevelScene::finishDrag(WVTouchableSprite* tool) {
+    removeIconPicture();
+    sendHome(tool);
+}
+
+levels::BookPlan PLV_LevelScene::sideBookPlan(std::vector<std::string> icons) const {
+    levels::BookPlan plan;
+    plan.icons = std::move(icons);
+    plan.rest = plan.burst = {0.1f * designSize_.width, 0.75f * designSize_.height};
+    plan.closeShift = {10 * imageScale_, -20 * imageScale_};
+    return plan;
+}
+
+levels::BookPlan PLV_LevelScene::cornerBookPlan(std::vector<std::string> icons, float corner, float tickAcross) const {
+    levels::BookPlan plan;
+    plan.icons = std::move(icons);
+    Texture* texture = TextureCache::instance().addImage(levels::kBookPage);
+    Size page = texture ? texture->contentSize() : Size{};
+    Vec2 below{page.width * 0.5f * corner, designSize_.height - bannerHeight_ - page.height * 0.1f};
+    plan.rest = below - Vec2{0, imageScale_ * 40};
+    plan.burst = below;
+    plan.firstRow = {0.33f, 0.57f};
+    plan.columnStep = 0.38f;
+    plan.tickAcrossRow = 0;
+    plan.tickAcrossTick = tickAcross;
+    plan.tickUp = -0.3f;
+    return plan;
+}
+
 void PLV_LevelScene::setAllToolsTouchEnableWithOut(bool enabled, WVTouchableSprite* except) {
     for (WVTouchableSprite* tool : tools_) {
         if (tool != except) tool->setTouchEnabled(enabled);

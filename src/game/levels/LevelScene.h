@@ -121,6 +121,15 @@ protected:
     void replaceTool(int step, WVTouchableSprite* fresh);
     /// Scale at rest and a glide home.
     void sendHome(WVTouchableSprite* tool);
+    /// The cleaning levels' start of a drag: the tool's hint picture, and the ready pulse stops for good.
+    void beginDrag(WVTouchableSprite* tool);
+    /// The cleaning levels' end of a drag: the hint picture goes and the tool glides home.
+    void finishDrag(WVTouchableSprite* tool);
+    /// The book of the dressing and mixing levels: it rests at (0.1 W, 0.75 H), where its ticks' stars burst too.
+    [[nodiscard]] levels::BookPlan sideBookPlan(std::vector<std::string> icons) const;
+    /// The book of the cleaning levels, in the top-left corner under the banner; `corner` sets how far in it rests
+    /// and `tickAcross` where its ticks sit.
+    [[nodiscard]] levels::BookPlan cornerBookPlan(std::vector<std::string> icons, float corner, float tickAcross) const;
 
     /// Every drag under way ends as if its finger had lifted.
     void endDrags();

@@ -11,7 +11,7 @@ namespace levels {
 
 namespace {
 
-constexpr const char* kPage = "ts_tsb_1.png";
+constexpr const char* kPage = kBookPage;
 constexpr const char* kTick = "ts_tsb_2.png";
 constexpr const char* kRow = "ts_tsb_5.png";
 constexpr const char* kClose = "ts_tsb_3.png";

@@ -17,6 +17,9 @@ class Sprite;
 
 namespace levels {
 
+/// The book's page, which is also the closed book.
+inline constexpr const char* kBookPage = "ts_tsb_1.png";
+
 /// Where one level puts the parts of its book. Fractions are of the page's size (Wb x Hb), of a row's (Wr x Hr)
 /// or of the tick's (Wt); the rest is in points of the layer that holds the book.
 struct BookPlan {

@@ -71,10 +71,10 @@ std::string passedKey(int level) {
     return "LEVEL_" + std::to_string(level) + "_PASSED";
 }
 
-/// A packaged picture as a frame, to show on a sprite that already exists.
-SpriteFrame* pictureFrame(const std::string& file) {
+/// Shows another packaged picture on a sprite that already exists; a missing picture leaves it as it is.
+void showPicture(Sprite* sprite, const std::string& file) {
     Texture* texture = TextureCache::instance().addImage(file);
-    return SpriteFrame::create(texture, Rect({}, texture->contentSize()), file);
+    if (texture) sprite->setDisplayFrame(SpriteFrame::create(texture, Rect({}, texture->contentSize()), file));
 }
 
 UserDefaults& store() {
@@ -134,6 +134,8 @@ bool PLV_SelectLevelScene::init() {
     setScaleX(win.width / mapSize.width);
     setScaleY(win.height / mapSize.height);
     setPosition(win.width - getScaleX() * mapSize.width, 0);
+    // The faces and the car stand where the stretched map puts them, but keep their own shape.
+    unstretch_ = getScaleX() / getScaleY();
 
     initLevels();
     initButton();
@@ -141,6 +143,7 @@ bool PLV_SelectLevelScene::init() {
     car_ = Sprite::create(carPicture(kDownhillFirst));
     car_->setAnchorPoint({0.5f, 0});
     car_->setPosition(pathPoint(0));
+    car_->setScaleY(unstretch_);
     map_->addChild(car_, kCarZ);
     return true;
 }
@@ -158,10 +161,11 @@ void PLV_SelectLevelScene::initLevels() {
         Sprite* face = Sprite::create(openPicture(i));
         Size size = face->getContentSize();
         face->setPosition(size.width / 2, size.height / 2);
+        face->setScaleY(unstretch_);
         button->addChild(face, 0, kFaceTag);
 
         if (i > 0 && i > maxLevelPassed_) {
-            face->setDisplayFrame(pictureFrame(lockedPicture(i)));
+            showPicture(face, lockedPicture(i));
             lockedButtons_.push_back(button);
         }
     }
@@ -217,7 +221,7 @@ void PLV_SelectLevelScene::blinkLevel(int index) {
 }
 
 void PLV_SelectLevelScene::faceCar(Vec2 from, Vec2 to) {
-    car_->setDisplayFrame(pictureFrame(carPicture(firstCarFrame(from, to))));
+    showPicture(car_, carPicture(firstCarFrame(from, to)));
     car_->setScaleX(to.x < from.x ? 1 : -1);
 }
 

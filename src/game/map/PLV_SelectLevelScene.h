@@ -62,6 +62,7 @@ private:
     [[nodiscard]] bool isLocked(const engine::Node* button) const;
 
     float imageScale_ = 0.5f;
+    float unstretch_ = 1;
     engine::Size designSize_ = kit::kDesignSize;
     engine::Sprite* map_ = nullptr;
     engine::Ref<engine::Layer> buttonLayer_;

@@ -134,11 +134,7 @@ void PLV_ChangeClothesScene::initTool() {
 }
 
 levels::BookPlan PLV_ChangeClothesScene::bookPlan() const {
-    levels::BookPlan plan;
-    plan.icons = {"ts_tsb_gj_1.png", "ts_tsb_gj_2.png", "ts_tsb_gj_3.png", "ts_tsb_gj_4.png"};
-    plan.rest = plan.burst = {0.1f * designSize_.width, 0.75f * designSize_.height};
-    plan.closeShift = {10 * imageScale_, -20 * imageScale_};
-    return plan;
+    return sideBookPlan({"ts_tsb_gj_1.png", "ts_tsb_gj_2.png", "ts_tsb_gj_3.png", "ts_tsb_gj_4.png"});
 }
 
 // --- dragging

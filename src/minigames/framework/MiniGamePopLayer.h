@@ -1,0 +1,39 @@
+// The mini-games' modal dimming layer under every overlay: it takes every touch before the game below, may remove
+// itself on a tap, and remembers that it was tapped.
+#pragma once
+
+#include <initializer_list>
+
+#include "kit/ModalLayer.h"
+
+class MiniGamePopLayerCloseDelegate {
+public:
+    virtual void closeView(engine::Node* node) = 0;
+
+protected:
+    ~MiniGamePopLayerCloseDelegate() = default;
+};
+
+namespace MINIGAMEUI {
+
+class MiniGamePopLayer : public kit::ModalLayer, public MiniGamePopLayerCloseDelegate {
+public:
+    /// An empty layer, as the framework makes it.
+    [[nodiscard]] static MiniGamePopLayer* create();
+    [[nodiscard]] static MiniGamePopLayer* create(std::initializer_list<engine::Node*> children);
+    [[nodiscard]] static MiniGamePopLayer* create(engine::Node* child);
+    /// A ready-made panel; each null file leaves its part out.
+    [[nodiscard]] static MiniGamePopLayer* create(const char* backgroundFile, engine::Node* scene,
+                                                  const char* titleBackgroundFile, const char* backNormal,
+                                                  const char* backSelected, const char* closeNormal,
+                                                  const char* closeSelected, const char* iconFile);
+
+    bool init() override;
+    bool initWithChildren(std::initializer_list<engine::Node*> children);
+    void closeView(engine::Node* node) override;
+
+    /// Whether the layer has claimed a touch yet; it never forgets.
+    [[nodiscard]] bool isTouched() const { return wasTouched(); }
+};
+
+}  // namespace MINIGAMEUI

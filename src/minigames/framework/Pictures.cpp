@@ -1,0 +1,39 @@
+#include "minigames/framework/Pictures.h"
+
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Sprite.h"
+
+namespace minigames {
+
+engine::Sprite* commonSprite(std::string_view file) {
+    return engine::Sprite::create(MiniGameUtil::getUICommonPath(file));
+}
+
+engine::MenuItemImage* commonButton(std::string_view normal, std::string_view selected,
+                                    engine::MenuItem::Callback action) {
+    return engine::MenuItemImage::create(MiniGameUtil::getUICommonPath(normal), MiniGameUtil::getUICommonPath(selected),
+                                         std::move(action));
+}
+
+void showPicture(engine::Sprite* sprite, const std::string& path) {
+    engine::Texture* texture = engine::TextureCache::instance().addImage(path);
+    if (!sprite || !texture) return;
+    sprite->setTexture(texture);
+    sprite->setTextureRect(engine::Rect({}, texture->contentSize()));
+}
+
+engine::Animation* flipBook(MiniGamePath folder, std::initializer_list<std::string_view> files, float delay) {
+    engine::Animation* animation = engine::Animation::create();
+    for (std::string_view file : files) animation->addSpriteFrameWithFileName(folder(file));
+    animation->setDelayPerUnit(delay);
+    return animation;
+}
+
+std::string numbered(std::string_view format, int n) {
+    std::string text(format);
+    size_t at = text.find("%d");
+    if (at != std::string::npos) text.replace(at, 2, std::to_string(n));
+    return text;
+}
+
+}  // namespace minigames

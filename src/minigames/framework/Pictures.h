@@ -1,0 +1,31 @@
+// Small helpers for the pictures of the mini-games: their sprites, buttons and flip-books.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "engine/widgets/Menu.h"
+#include "minigames/framework/MiniGameUtil.h"
+
+namespace engine {
+class Animation;
+class Sprite;
+}  // namespace engine
+
+namespace minigames {
+
+/// A sprite of the framework's shared pictures.
+[[nodiscard]] engine::Sprite* commonSprite(std::string_view file);
+/// A button of two shared pictures.
+[[nodiscard]] engine::MenuItemImage* commonButton(std::string_view normal, std::string_view selected,
+                                                  engine::MenuItem::Callback action);
+/// Shows the whole of `path` on `sprite`, at that picture's own size.
+void showPicture(engine::Sprite* sprite, const std::string& path);
+/// A flip-book of pictures of one folder, `delay` seconds a picture.
+[[nodiscard]] engine::Animation* flipBook(MiniGamePath folder, std::initializer_list<std::string_view> files,
+                                          float delay);
+/// `format` with its one number filled in, e.g. "mingzi%d.png" and 3.
+[[nodiscard]] std::string numbered(std::string_view format, int n);
+
+}  // namespace minigames

@@ -76,6 +76,7 @@ TEST(CutTest, TheCollinearTestMeasuresInWholePointsAndTheBoxIgnoresScaleAndTurn)
     EXPECT_EQ(box.size.height, 40);
     EXPECT_FLOAT_EQ(cutting::angleBetween({1, 0}, {0, 1}), static_cast<float>(M_PI / 2));
     EXPECT_EQ(cutting::angleBetween({0, 0}, {0, 1}), 0);
+    engine::autoreleasePool::drain();
 }
 
 // --- the game -------------------------------------------------------------------------------------------------------

@@ -129,6 +129,12 @@ MenuItemImage* button(ButtonPictures pictures, std::function<void()> action) {
                                  [action = std::move(action)](Object*) { action(); });
 }
 
+/// How much wider the window is than a pinned layer: 1 unless the window is wider than the design's shape. The
+/// wall and the banner stretch by this much, so that they reach across the window.
+float widerThanDesign() {
+    return Director::instance().getWinSize().width / (kit::kDesignSize.width * kit::fitScale(kit::kDesignSize));
+}
+
 void play(const char* sound) {
     Audio::instance().playEffect(sound);
 }
@@ -140,6 +146,8 @@ Scene* PLV_CutVegetable::scene() {
     Scene* scene = Scene::create();
     PLV_CutVegetable* level = create();
     if (!level) return scene;
+    // Under everything, so that no corner of a window of another shape is ever left black.
+    scene->addChild(QZBgLayer::layerWithFile(kWall), 0);
     scene->addChild(level, 1);
     scene->addChild(level->bannerLayer_, 4);
     scene->addChild(level->hudLayer_, 3);
@@ -179,6 +187,7 @@ bool PLV_CutVegetable::init() {
     if (banner) {
         banner->setAnchorPoint({0, 1});
         banner->setPosition(0, designSize_.height);
+        banner->setScaleX(widerThanDesign());
         bannerLayer_->addChild(banner);
         bannerHeight_ = banner->getContentSize().height;
     }
@@ -223,6 +232,7 @@ void PLV_CutVegetable::addTable() {
     if (Texture* picture = wall->getBackgroundTexture()) wall->setContentSize(picture->contentSize());
     wall->setAnchorPoint({0, 0});
     wall->setPosition(0, tableHeight_ - 2);
+    wall->setScaleX(widerThanDesign());
     tableLayer_->addChild(wall, 1);
 }
 

@@ -246,8 +246,14 @@ TEST_F(CutVegetable, PauseFreezesTheGameResumeGoesOnAndRestartLeavesNothingOfThe
         game_->step(10);
     }
     std::vector<engine::Ref<VegetableSprite>> old = game()->liveVegetables();
+    // A finger rests on the field, swishing, while another pauses and restarts.
+    game_->down(1, {100, 150});
+    game_->step();
+    EXPECT_TRUE(soundTimerRuns());
     ASSERT_TRUE(game_->tap("ui_zt.png"));
     ASSERT_TRUE(game_->tap("ui_cw.png"));
+    EXPECT_FALSE(soundTimerRuns()) << "a restart ends the swish";
+    game_->up(1, {100, 150});
     EXPECT_FALSE(engine::Director::instance().isPaused());
     EXPECT_EQ(game()->phase(), Phase::Ready);
     EXPECT_EQ(game()->score(), 0);

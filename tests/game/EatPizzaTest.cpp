@@ -159,7 +159,7 @@ TEST_F(EatPizza, ASliceLetGoOffThePlateGoesBackAndTapsBesideTheSliceEatNothing) 
     EXPECT_TRUE(game_->findSprite("signal.png")) << "now the hand shows where to tap";
     game_->tap({10, 470});
     game_->tap(pizza);
-    EXPECT_FALSE(race()->table()->getChildByTag(1020 + 1) == nullptr) << "nothing was eaten";
+    EXPECT_NE(race()->table()->getChildByTag(1020 + 1), nullptr) << "nothing was eaten";
     EXPECT_EQ(race()->slicesTaken(), 1) << "no second slice while one is in hand";
     game_->tap(middleOnScreen(race()->eatingPlate()));
     EXPECT_EQ(race()->table()->getChildByTag(1020 + 1), nullptr) << "the top piece went first";

@@ -405,7 +405,7 @@ def vegetables(load):
     """Each vegetable whole, its halves, quarters and eighths, at twice their size on the screen."""
     from PIL import Image
 
-    cell = 180
+    cell = 2 * SIZE + 20
     sheet = Image.new("RGBA", (cell * 7, cell * 10), (255, 246, 227, 255))
     for r, kind in enumerate(V.VEGETABLES):
         names = [f"qc_qc_dk_{kind}.png"] + [f"qc_qc_ct_{kind}_{g}_{w}.png" for g in (1, 2, 3) for w in (1, 2)]

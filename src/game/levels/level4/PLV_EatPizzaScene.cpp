@@ -436,7 +436,8 @@ void PLV_EatPizzaScene::playFriendEatAnimation() {
 }
 
 void PLV_EatPizzaScene::friendPizzaTexture() {
-    if (!friendSlice_) return;
+    // After the result her bite in progress changes nothing any more.
+    if (!friendSlice_ || over_) return;
     if (friendBites_ < kFriendBites) {
         levels::showPicture(friendSlice_, "cps_ps_" + std::to_string(friendBites_ + 7) + ".png");
         return;
@@ -445,7 +446,7 @@ void PLV_EatPizzaScene::friendPizzaTexture() {
     friendSlice_ = nullptr;
     float done = static_cast<float>(friendSlices_) * 0.125f;
     if (friendBar_) friendBar_->setProgressPercent(done);
-    if (done == 1 && playerProgress() < done && !over_) goResult(false);
+    if (done == 1 && playerProgress() < done) goResult(false);
 }
 
 void PLV_EatPizzaScene::stopFriend() {

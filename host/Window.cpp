@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace play {
 
@@ -85,6 +86,7 @@ std::unique_ptr<Window> Window::open(int width, int height, std::string& error) 
                        mode.refresh_rate >= 59 && mode.refresh_rate <= 61;
     window->vsync_ = sixty && SDL_GL_SetSwapInterval(1) == 0;
     if (!window->vsync_) SDL_GL_SetSwapInterval(0);
+    window->quitAfterFirstFrame_ = SDL_getenv("BRELO_QUIT_AFTER_FIRST_FRAME") != nullptr;
     return window;
 }
 
@@ -92,6 +94,15 @@ void Window::present() {
     SDL_GL_SwapWindow(window_);
     // The game draws into this context alone; whatever else drew meanwhile must not keep another current.
     if (SDL_GL_GetCurrentContext() != context_) SDL_GL_MakeCurrent(window_, context_);
+    if (quitAfterFirstFrame_) {
+        quitAfterFirstFrame_ = false;
+        std::fputs("first frame\n", stdout);
+        std::fflush(stdout);
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+        return;
+    }
     const std::uint64_t time = now();
     if (vsync_) {
         // The swap waited for the screen; the clock only keeps a swap that does not wait from racing, and wakes

@@ -25,7 +25,9 @@ public:
     [[nodiscard]] float pixelScale() const { return pixelScale_; }
     [[nodiscard]] SDL_Window* sdlWindow() const { return window_; }
 
-    /// Shows the frame, then sleeps until the next one is due. Late frames are not made up.
+    /// Shows the frame, then sleeps until the next one is due. Late frames are not made up. With
+    /// BRELO_QUIT_AFTER_FIRST_FRAME set, the first frame shown writes the line "first frame" to standard output and
+    /// asks to quit at once, for timing the start.
     void present();
 
 private:
@@ -36,6 +38,7 @@ private:
     int width_ = 0, height_ = 0;
     float pixelScale_ = 1;
     bool vsync_ = false;
+    bool quitAfterFirstFrame_ = false;
     std::uint64_t due_ = 0;
 };
 

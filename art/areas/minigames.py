@@ -262,6 +262,10 @@ for ch, draw in kit.digits("0123456789", 28, 40, P.RED).items():
     area.picture(f"{UI}redNumber_{ch}.png", 28, 40, draw)
 for ch, draw in kit.digits("0123456789", 28, 40, P.GREEN).items():
     area.picture(f"{UI}greenNumber_{ch}.png", 28, 40, draw)
+# A score below zero shows its minus sign in the colour and size of the digits.
+for colour, name in ((P.RED, "red"), (P.GREEN, "green")):
+    area.picture(f"{UI}{name}Number_minus.png", 28, 40,
+                 lambda c, colour=colour: c.add(kit.glyph("-", 28, 40, colour, kit.glyph_size("0123456789", 28, 40))))
 for ch, draw in kit.digits("0123456789", 14, 20, P.YELLOW, margin=1).items():
     area.picture(f"{UI}hs_{ch}.png", 14, 20, draw)
 

@@ -4,15 +4,16 @@
 
 #include "engine/core/Director.h"
 #include "engine/scene/Scene.h"
-#include "kit/QZGameScene.h"
 #include "minigames/CardMemory/MiniGameCardMemoryLayer.h"
 #include "minigames/FindDiff/MiniGameFindDiffScene.h"
 #include "minigames/Sorting/MiniGameSortingScene.h"
 #include "minigames/WhackBoo/MiniGameWhackBooLayer.h"
 #include "minigames/framework/GameScenes.h"
+#include "minigames/framework/MiniGameBaseLayer.h"
 #include "minigames/framework/MiniGameMainPage.h"
 #include "minigames/framework/MiniGamePages.h"
 #include "minigames/framework/MiniGamePurchasePopLayer.h"
+#include "minigames/framework/MiniGameUtil.h"
 
 namespace brelo {
 
@@ -56,13 +57,14 @@ Catalog miniGamesCatalog() {
              openMainPage();
              director().pushScene(MiniGameReminder::scene(id));
          }},
-        // Nothing opens the coin pop-up in play; here it asks its number of coins over the main page.
+        // Nothing opens the coin pop-up in play; here it asks its number of coins over the playroom.
         {"MiniGamePurchasePopLayer", true,
          [](int price) {
              openMainPage();
-             engine::Scene* page = MiniGameMainPage::scene(4, false);
-             page->addChild(MiniGamePurchasePopLayer::scene(price, nullptr), 50);
-             director().replaceScene(page);
+             engine::Scene* scene = engine::Scene::create();
+             scene->addChild(MiniGameBgLayer::layerWithFile(MiniGameUtil::getUICommonPath("bg.png")));
+             scene->addChild(MiniGamePurchasePopLayer::scene(price, nullptr), 50);
+             director().pushScene(scene);
          }},
         game("MiniGameFoodTransferScene", 1),
         game("MiniGameChangeColorScene", 2),

@@ -4,9 +4,19 @@
 #include "draw/Catalog.h"
 #include "game/Catalog.h"
 #include "game/title/PLV_StartScene.h"
+#include "kit/QZGameScene.h"
 #include "minigames/Catalog.h"
+#include "minigames/framework/MiniGameMainPage.h"
 
 namespace brelo {
+
+namespace {
+
+// The mini-games' main page, for the kit's gift button and the title's mini-games button. The kit lies below the
+// mini-games and cannot include them, so the launch hands the page over as the library loads.
+const bool kMiniGamesHandedToKit = (QZGameScene::setMiniGamesFactory(&MiniGameMainPage::scene), true);
+
+}  // namespace
 
 engine::Scene* titleScene() {
     return PLV_StartScene::scene();

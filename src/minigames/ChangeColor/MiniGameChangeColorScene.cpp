@@ -256,6 +256,16 @@ void MiniGameChangeColorScene::nextBoard() {
     ChangMatrix();
 }
 
+void MiniGameChangeColorScene::WinEffectUpdate() {
+    if (!solved_) return;
+    ++winPause_;
+    if (winPause_ == 12 && winEffect_) winEffect_->setVisible(true);
+    if (winPause_ < 12 + 84) return;
+    winPause_ = 0;
+    if (winEffect_) winEffect_->removeFromParentAndCleanup(true);
+    nextBoard();
+}
+
 void MiniGameChangeColorScene::GameTimeUpdate() {
     if (tickClock()) endGame();
 }

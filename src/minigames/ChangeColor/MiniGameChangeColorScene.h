@@ -89,6 +89,9 @@ public:
     void FrameUpdate();
     /// The win effect has run: the next board.
     void nextBoard();
+    /// Another pause after a solved board, which the game does not use: the sparkles come after 12 frames and the
+    /// next board 84 frames later.
+    void WinEffectUpdate();
 
     [[nodiscard]] int itemA() const { return itemA_; }
     [[nodiscard]] int itemB() const { return itemB_; }
@@ -119,4 +122,5 @@ private:
     int framePicture_ = 1, frameCounter_ = 0;
     bool solved_ = false;
     engine::Ref<WinEffect> winEffect_;
+    int winPause_ = 0;
 };

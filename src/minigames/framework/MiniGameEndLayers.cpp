@@ -22,13 +22,6 @@ namespace {
 
 constexpr int kDimmed = 150;
 
-MINIGAMEUI::MiniGamePopLayer* dimmingLayer() {
-    MINIGAMEUI::MiniGamePopLayer* dimming = MINIGAMEUI::MiniGamePopLayer::create();
-    dimming->setIsSelfDismiss(false);
-    MiniGameUtil::scaleLayerToLeftbottom(dimming, kMiniGameSizeDevice);
-    return dimming;
-}
-
 Vec2 designCentre() {
     return {kMiniGameSizeDevice.width / 2, kMiniGameSizeDevice.height / 2};
 }
@@ -69,7 +62,7 @@ MiniGameGameOver* MiniGameGameOver::create() {
 
 bool MiniGameGameOver::init() {
     if (!MiniGameBaseLayer::init()) return false;
-    dimming_ = dimmingLayer();
+    dimming_ = minigames::overlayDimming(0);
     addChild(dimming_);
 
     Sprite* panel = commonSprite("newpannel.png");
@@ -136,7 +129,7 @@ MiniGameResult* MiniGameResult::create() {
 
 bool MiniGameResult::init() {
     if (!Layer::init()) return false;
-    dimming_ = dimmingLayer();
+    dimming_ = minigames::overlayDimming(0);
     addChild(dimming_);
     scheduleUpdate();
     return true;
@@ -160,8 +153,6 @@ void MiniGameResult::initResultLayer() {
     bar->setScale(0.3f);
     dimming_->addChild(bar);
     bar->runAction(scaleTo(0.3f, 1));
-    dimming_->setColor({0, 0, 0});
-    dimming_->setOpacity(0);
     dimming_->runAction(fadeTo(0.3f, kDimmed));
 }
 

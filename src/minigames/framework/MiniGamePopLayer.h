@@ -2,6 +2,7 @@
 // itself on a tap, and remembers that it was tapped.
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 
 #include "kit/ModalLayer.h"
@@ -37,3 +38,11 @@ public:
 };
 
 }  // namespace MINIGAMEUI
+
+namespace minigames {
+
+/// The dimming layer of an overlay: self-dismissing off, pinned to the window's lower left at the design's fit scale
+/// and dimming the whole window whatever its shape, black at `opacity`.
+[[nodiscard]] MINIGAMEUI::MiniGamePopLayer* overlayDimming(std::uint8_t opacity);
+
+}  // namespace minigames

@@ -57,9 +57,7 @@ MiniGamePurchasePopLayer* MiniGamePurchasePopLayer::create() {
 bool MiniGamePurchasePopLayer::init() {
     if (!Layer::init()) return false;
     balance_ = MiniGameUtil::getTotalCoins();
-    dimming_ = MINIGAMEUI::MiniGamePopLayer::create();
-    dimming_->setIsSelfDismiss(false);
-    MiniGameUtil::scaleLayerToLeftbottom(dimming_, kMiniGameSizeDevice);
+    dimming_ = minigames::overlayDimming(255);
     addChild(dimming_);
     return true;
 }
@@ -95,8 +93,6 @@ void MiniGamePurchasePopLayer::initInfo() {
     panel->setScale(0.3f);
     panel->runAction(scaleTo(0.3f, 1));
     dimming_->addChild(panel);
-    dimming_->setColor({0, 0, 0});
-    dimming_->setOpacity(255);
     dimming_->runAction(fadeTo(0.5f, 150));
 }
 

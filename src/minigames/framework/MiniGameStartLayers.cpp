@@ -26,14 +26,6 @@ constexpr std::array<Count, 4> kCounts{{
     {"GO.png", "Common_countdown_go.mp3"},
 }};
 
-MINIGAMEUI::MiniGamePopLayer* dimmingLayer(int opacity) {
-    MINIGAMEUI::MiniGamePopLayer* dimming = MINIGAMEUI::MiniGamePopLayer::create();
-    dimming->setIsSelfDismiss(false);
-    dimming->setOpacity(static_cast<std::uint8_t>(opacity));
-    MiniGameUtil::scaleLayerToLeftbottom(dimming, kMiniGameSizeDevice);
-    return dimming;
-}
-
 Vec2 designCentre() {
     return {kMiniGameSizeDevice.width / 2, kMiniGameSizeDevice.height / 2};
 }
@@ -55,7 +47,7 @@ MiniGameCountDownLayer* MiniGameCountDownLayer::create() {
 
 bool MiniGameCountDownLayer::init() {
     if (!Layer::init()) return false;
-    dimming_ = dimmingLayer(0);
+    dimming_ = minigames::overlayDimming(0);
     addChild(dimming_);
     number_ = minigames::commonSprite(kCounts[0].picture);
     number_->setPosition(designCentre());
@@ -102,7 +94,7 @@ MiniGameTapLayer* MiniGameTapLayer::create() {
 
 bool MiniGameTapLayer::init() {
     if (!Layer::init()) return false;
-    dimming_ = dimmingLayer(128);
+    dimming_ = minigames::overlayDimming(128);
     addChild(dimming_);
     Sprite* hand = minigames::commonSprite("shouzhi1.png");
     hand->setPosition(designCentre());

@@ -13,8 +13,11 @@ from workshop import Area
 
 area = Area()
 
-SIZE = 80  # whole vegetables: the canvas is the hit box
-HALF, QUARTER, EIGHTH = (40, 80), (40, 40), (20, 40)
+# Whole vegetables: the canvas is the hit box. Large enough that a child's swipe through a pair of flying pieces
+# cuts both.
+SIZE = 112
+MID = SIZE // 2
+HALF, QUARTER, EIGHTH = (MID, SIZE), (MID, MID), (MID // 2, MID)
 T = 192  # the table's height
 
 
@@ -177,12 +180,12 @@ for ch, name in (("+", "qc_jf_jfj"), ("1", "qc_jf_1"), ("0", "qc_jf_0")):
 
 
 for kind in V.VEGETABLES:
-    area.picture(f"qc_qc_dk_{kind}.png", SIZE, SIZE, lambda c, kind=kind: c.add(V.whole(40, 40, SIZE, kind)))
+    area.picture(f"qc_qc_dk_{kind}.png", SIZE, SIZE, lambda c, kind=kind: c.add(V.whole(MID, MID, SIZE, kind)))
 
 
 def _u(x):
     """Canvas x (or y) of the whole vegetable's picture to the kit's 100-unit box."""
-    return (x - 40) / SIZE * 100
+    return (x - MID) / SIZE * 100
 
 
 def _piece(c, kind, generation, which):
@@ -195,12 +198,12 @@ def _piece(c, kind, generation, which):
     cuts = [("x", 0.0)]
     if which == 1:
         right = 0.0
-        ox = 40 - w + margin
+        ox = MID - w + margin
         if generation == 3:
             left = _u(ox + margin)
     else:
         left = 0.0
-        ox = 40 - margin
+        ox = MID - margin
         if generation == 3:
             right = _u(ox + w - margin)
     if generation == 3:
@@ -209,10 +212,10 @@ def _piece(c, kind, generation, which):
     if generation > 1:
         cuts.append(("y", 0.0))
         if v.rows[which - 1] == "top":
-            bottom, oy = 0.0, 40 - h + margin
+            bottom, oy = 0.0, MID - h + margin
         else:
-            top, oy = 0.0, 40 - margin
-    c.view(ox, oy).add(V.piece(40, 40, SIZE, kind, (left, top, right, bottom), cuts))
+            top, oy = 0.0, MID - margin
+    c.view(ox, oy).add(V.piece(MID, MID, SIZE, kind, (left, top, right, bottom), cuts))
 
 
 for kind in V.VEGETABLES:
@@ -402,7 +405,7 @@ def vegetables(load):
     """Each vegetable whole, its halves, quarters and eighths, at twice their size on the screen."""
     from PIL import Image
 
-    cell = 180
+    cell = 2 * SIZE + 20
     sheet = Image.new("RGBA", (cell * 7, cell * 10), (255, 246, 227, 255))
     for r, kind in enumerate(V.VEGETABLES):
         names = [f"qc_qc_dk_{kind}.png"] + [f"qc_qc_ct_{kind}_{g}_{w}.png" for g in (1, 2, 3) for w in (1, 2)]

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 #include "game/display/PLV_DisplayScene.h"
+#include "game/levels/oven/PLV_BakePizza.h"
 #include "game/map/PLV_SelectLevelScene.h"
 #include "game/tips/PLV_SelectLevelTipScene.h"
 #include "game/title/PLV_StartScene.h"
@@ -61,6 +62,10 @@ void toLevel(int level) {
         return;
     }
     replaceWith(levelFactories()[level - 1]());
+}
+
+void toOven() {
+    replaceWith(PLV_BakePizza::scene(), Arrival::Fade);
 }
 
 void toDisplay(Node* content, Arrival arrival) {

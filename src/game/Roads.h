@@ -29,6 +29,8 @@ void toTipCard(int level);
 void setLevelFactory(int level, SceneFactory factory);
 /// Replaces the running scene with level `level`'s scene, without a transition.
 void toLevel(int level);
+/// Replaces the won cutting game with the oven, `PLV_BakePizza`, through a 0.2 s fade.
+void toOven();
 /// Replaces the running scene with the display of a finished level, which takes `content` (may be null) out of
 /// its parent. The background follows the shared state's last finished level.
 void toDisplay(engine::Node* content, Arrival arrival = Arrival::Cut);

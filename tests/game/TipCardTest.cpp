@@ -113,6 +113,7 @@ TEST_F(TipCard, AskForTheAdsOnceAndTheExitDialogOnTheBackKey) {
 }
 
 TEST_F(TipCard, ALevelThatIsNotThereLeavesTheCardStanding) {
+    roads::setLevelFactory(4, nullptr);
     open(4);
     ASSERT_TRUE(game_->tap("ui_tsjm_qq_3.png"));
     game_->step(60);

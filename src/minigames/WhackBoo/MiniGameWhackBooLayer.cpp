@@ -178,7 +178,8 @@ MiniGameWhackBooLayer* MiniGameWhackBooLayer::create() {
 
 bool MiniGameWhackBooLayer::buildField() {
     MiniGameUtil::scaleLayerToMiddleBottom(this, design_);
-    slots_.fill(kNoItem);
+    slots_.fill({});
+    spriteTypeArry.fill(-1);
     initAllCardItem();
     schedule(&MiniGameWhackBooLayer::createWhack, kWaveSeconds);
     schedule(&MiniGameWhackBooLayer::updateTime, 1.0f);
@@ -224,9 +225,12 @@ void MiniGameWhackBooLayer::updateTime(float) {
 void MiniGameWhackBooLayer::createWhack(float) {
     if (!isPlaying()) return;
     updateCurrentStep(steps_, playedSeconds_, randomDraw);
-    slots_ = resetCardTypeInfo(waveFor(playedSeconds_, steps_, randomDraw), steps_);
-    for (int type : slots_) {
-        if (type != kNoItem) initWhackType(type);
+    std::array<int, kHoles> wave = resetCardTypeInfo(waveFor(playedSeconds_, steps_, randomDraw), steps_);
+    for (size_t i = 0; i < slots_.size(); ++i) slots_[i] = {wave[i], false};
+    for (whackSelectState& slot : slots_) {
+        if (slot.type == kNoItem || slot.placed) continue;
+        slot.placed = true;
+        initWhackType(slot.type);
     }
     for (const Ref<MiniGameWhackItem>& item : items_) {
         if (item->type() == kNoItem || item->motion() != MiniGameWhackItem::Motion::Ready || item->isVisible()) {

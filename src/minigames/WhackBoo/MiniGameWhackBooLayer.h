@@ -82,7 +82,7 @@ private:
     void initAllCardItem();
 
     std::vector<engine::Ref<MiniGameWhackItem>> items_;
-    std::array<int, whackboo::kHoles> slots_{};
+    std::array<whackboo::whackSelectState, whackboo::kHoles> slots_{};
     whackboo::Steps steps_;
     int playedFrames_ = 0, playedSeconds_ = 0;
 };

@@ -18,6 +18,15 @@ inline constexpr std::array<const char*, kItems> kHitSound{
 /// Frames a clock gives back and a bomb takes away.
 inline constexpr int kClockFrames = 300;
 
+/// One of the nine slots of a wave: the item it asks for (kNoItem: none) and whether it has gone to a hole.
+struct whackSelectState {
+    int type = kNoItem;
+    bool placed = false;
+};
+
+/// Eight card kinds that the game clears at its start and never reads again (-1: none).
+inline std::array<int, 8> spriteTypeArry{-1, -1, -1, -1, -1, -1, -1, -1};
+
 /// A random source as lrand48 gives it (0 to 2^31 - 1).
 using Draw = std::function<long()>;
 

@@ -53,10 +53,10 @@ def load_areas(areas_dir: pathlib.Path) -> list[Area]:
         if path.name.startswith("_"):
             continue
         name = path.stem
-        spec = importlib.util.spec_from_file_location(f"art_area_{name}", path)
-        module = importlib.util.module_from_spec(spec)
+        found = importlib.util.spec_from_file_location(f"art_area_{name}", path)
+        module = importlib.util.module_from_spec(found)
         try:
-            spec.loader.exec_module(module)
+            found.loader.exec_module(module)
         except DuplicateName as duplicate:
             raise BuildError(f"{duplicate} is defined twice in area {name}") from None
         except Exception as error:

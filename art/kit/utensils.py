@@ -548,14 +548,20 @@ def _arc(cx, cy, rx, ry, a0, a1, steps=24):
 
 
 def bowl_back() -> str:
-    """The bowl's inside and its rim all round (the front wall covers the near half)."""
+    """The bowl's inside and its rim all round (the front wall covers the near half): a pale glazed inside, shaded
+    under the far rim, with a glint on the far wall."""
     cx, cy, rx, ry = RIM
-    inside = path(ellipse_d(*INNER), fill=P.shade(BOWL, 0.35), stroke=None)
-    far_wall = clipped(ellipse_d(*INNER), path(ellipse_d(cx, cy + 16, INNER[2], INNER[3] + 4), fill=P.shade(BOWL, 0.5),
-                                               stroke=None))  # fmt: skip
+    icx, icy, irx, iry = INNER
+    inside = path(ellipse_d(*INNER), fill=P.mix(BOWL, P.WHITE, 0.25), stroke=None)
+    lit = clipped(ellipse_d(*INNER), path(ellipse_d(icx, icy + 9, irx - 3, iry + 2), fill=P.mix(BOWL, P.WHITE, 0.55),
+                                          stroke=None))  # fmt: skip
+    floor = clipped(ellipse_d(*INNER), path(ellipse_d(icx, icy + 14, irx * 0.55, iry * 0.45), fill=P.mix(BOWL, P.WHITE, 0.68),
+                                            stroke=None))  # fmt: skip
+    glint = path(line_d(_arc(icx, icy, irx - 14, iry - 6, 290, 320)), stroke=P.WHITE, width=2.6, opacity="0.85")
     ring = path(ellipse_d(cx, cy, rx, ry) + ellipse_d(*INNER), fill=BOWL, fill_rule="evenodd", stroke=P.OUTLINE, width=lw())
+    inner_edge = path(ellipse_d(*INNER), stroke=P.shade(BOWL, 0.25), width=lw(1.2))
     gloss = path(line_d(_arc(cx, cy, rx - 4, ry - 2.5, 200, 250)), stroke=P.WHITE, width=2.2, opacity="0.8")
-    return inside + far_wall + ring + gloss
+    return inside + lit + floor + glint + ring + inner_edge + gloss
 
 
 def bowl_front() -> str:
@@ -582,14 +588,32 @@ FLOUR = P.mix(P.WHITE, P.CREAM, 0.6)
 
 
 def flour_heap() -> str:
-    d = smooth_d([(30, 60), (50, 22), (84, 8), (118, 4), (152, 8), (186, 22), (206, 60)], tension=0.7)
-    specks = [path(circle_d(x, y, 1), fill=P.mix(P.TAN, P.WHITE, 0.3), stroke=None) for x, y in ((80, 22), (110, 14), (140, 20), (160, 30), (96, 32))]
-    return solid(d, FLOUR, depth=3, dark=P.mix(FLOUR, P.TAN, 0.35), inner=specks, gloss="M70 22q14 -10 30 -12")
+    """A soft mound of flour with a peak where the stream lands, a shaded flank, puffs and a dusting round its foot."""
+    d = smooth_d([(26, 62), (40, 34), (62, 20), (88, 14), (104, 6), (122, 2), (140, 8), (164, 16), (188, 28), (210, 62)],
+                 tension=0.6)  # fmt: skip
+    dusting = path(smooth_d([(18, 62), (40, 50), (118, 44), (196, 50), (218, 62)], tension=0.8),
+                   fill=P.mix(FLOUR, P.TAN, 0.12), stroke=P.mix(P.OUTLINE, P.WHITE, 0.35), width=lw(1.2))  # fmt: skip
+    flank = path(smooth_d([(132, 6), (160, 20), (196, 40), (208, 62), (150, 62), (140, 36)], tension=0.7),
+                 fill=P.mix(FLOUR, P.TAN, 0.22), stroke=None)  # fmt: skip
+    dents = [path(d2, stroke=P.mix(FLOUR, P.TAN, 0.45), width=1.6) for d2 in
+             ("M70 34q10 -6 22 -4", "M112 22q8 -5 16 -2", "M150 36q10 -4 20 2", "M88 48q12 -5 24 -2")]  # fmt: skip
+    specks = [path(circle_d(x, y, 1.1), fill=P.mix(P.TAN, P.WHITE, 0.25), stroke=None)
+              for x, y in ((80, 26), (110, 14), (142, 22), (162, 32), (96, 38), (126, 44), (60, 44), (176, 48))]  # fmt: skip
+    puffs = "".join(solid(circle_d(x, y, r), P.WHITE, depth=0.8, line=lw(1.2)) for x, y, r in
+                    ((116, 0 + 4, 3.2), (128, 3, 2.4), (106, 8, 2.2)))  # fmt: skip
+    heap = solid(d, FLOUR, depth=3, dark=P.mix(FLOUR, P.TAN, 0.35), inner=[flank] + dents + specks,
+                 gloss="M62 30q16 -14 36 -16")  # fmt: skip
+    return dusting + heap + puffs
 
 
 def water_pool() -> str:
-    d = smooth_d([(66, 22), (90, 12), (124, 10), (160, 14), (176, 24), (150, 32), (110, 33), (78, 30)], tension=0.8)
-    return solid(d, WATER, depth=1.5, gloss="M92 18q12 -4 26 -4", line=lw(1.6))
+    """Water soaking into the flour: a pool with ripple rings round where the stream lands, and a glint."""
+    d = smooth_d([(60, 24), (84, 12), (122, 8), (162, 12), (182, 24), (156, 34), (112, 36), (74, 32)], tension=0.8)
+    ripples = [path(ellipse_d(122, 20, rx, ry), stroke=P.WHITE, width=1.4, opacity=op)
+               for rx, ry, op in ((12, 4, "0.9"), (24, 8, "0.7"), (40, 12, "0.45"))]  # fmt: skip
+    wet = path(smooth_d([(54, 28), (82, 16), (122, 13), (166, 16), (190, 28), (160, 40), (112, 42), (70, 38)], tension=0.8),
+               fill=P.mix(FLOUR, P.TAN, 0.3), stroke=None, opacity="0.8")  # fmt: skip
+    return wet + solid(d, WATER, depth=1.5, inner=ripples, gloss="M90 18q12 -5 24 -5", line=lw(1.6))
 
 
 def salt_on_heap() -> str:

@@ -456,7 +456,7 @@ def cloth_held(colour=P.BLUE, w=60, h=80) -> str:
 
 
 def tweezers(lying: bool, w=56, h=68) -> str:
-    """Pointed tweezers. Lying: tips down at (28, 54). Carried (70 x 92): tips up at (40, 5)."""
+    """Pointed tweezers with pink grips. Lying: tips down at (28, 54). Carried (70 x 92): tips up at (40, 5)."""
     if lying:
         tip = (28, 56)
         top = (28, 6)
@@ -465,13 +465,15 @@ def tweezers(lying: bool, w=56, h=68) -> str:
         top = (40, 86)
     parts = []
     for k in (-1, 1):
-        mid = (top[0] + k * 9, (top[1] + tip[1]) / 2)
+        mid = (top[0] + k * 10, (top[1] + tip[1]) / 2)
         d = smooth_d([top, mid, (tip[0] + k * 1.5, tip[1] + (6 if lying else -6) * -1)], closed=False, tension=0.5)
-        parts.append(path(d + f"L{f(tip[0] + k * 0.6)} {f(tip[1])}", stroke=P.OUTLINE, width=lw(7)) + path(
-            d + f"L{f(tip[0] + k * 0.6)} {f(tip[1])}", stroke=P.STEEL, width=3.2))
+        d += f"L{f(tip[0] + k * 0.6)} {f(tip[1])}"
+        parts.append(path(d, stroke=P.OUTLINE, width=lw(9)) + path(d, stroke=P.STEEL, width=5)
+                     + path(d, stroke=P.WHITE, width=1.4, opacity="0.8"))  # fmt: skip
         grip_y = (top[1] * 0.6 + tip[1] * 0.4)
-        parts.append(solid(ellipse_d(top[0] + k * 8, grip_y, 3.5, 8), P.PINK, depth=1))
-    parts.append(solid(circle_d(top[0], top[1], 5), P.PINK, depth=1.5))
+        parts.append(solid(ellipse_d(top[0] + k * 9, grip_y, 4.5, 10), P.PINK, depth=1.5,
+                           gloss=f"M{f(top[0] + k * 9 - 1.5)} {f(grip_y - 5)}v5"))  # fmt: skip
+    parts.append(solid(circle_d(top[0], top[1], 5.5), P.PINK, depth=1.5))
     return "".join(parts)
 
 
@@ -484,25 +486,33 @@ def plaster(w=50, h=80) -> str:
 
 
 def needle(w=78, h=82) -> str:
-    """A big sewing needle with red thread through its eye, its point at the upper left (9, 22)."""
+    """A big sewing needle, its point at the upper left (9, 22), with red thread from its eye to a wooden spool at
+    the lower right."""
     px, py = 9, 22
-    ex, ey = 60, 58
+    ex, ey = 54, 50
     a = math.atan2(ey - py, ex - px)
     ux, uy = math.cos(a), math.sin(a)
     nx, ny = -uy, ux
-    r = 3.6
+    r = 4.6
     shaft = (f"M{f(px)} {f(py)}L{f(ex - ux * 4 + nx * r)} {f(ey - uy * 4 + ny * r)}"
              f"A{f(r)} {f(r)} 0 0 0 {f(ex - ux * 4 - nx * r)} {f(ey - uy * 4 - ny * r)}z")
-    eye_c = (ex - ux * 6, ey - uy * 6)
-    eye = path(ellipse_d(eye_c[0], eye_c[1], 4.2, 1.3), fill=P.OUTLINE, stroke=None,
+    eye_c = (ex - ux * 7, ey - uy * 7)
+    eye = path(ellipse_d(eye_c[0], eye_c[1], 5, 1.8), fill=P.OUTLINE, stroke=None,
                transform=f"rotate({f(math.degrees(a))} {f(eye_c[0])} {f(eye_c[1])})")
-    gloss = path(f"M{f(px + ux * 16 + nx * 1)} {f(py + uy * 16 + ny * 1)}l{f(ux * 18)} {f(uy * 18)}", stroke=P.WHITE,
-                 width=1.4, opacity="0.9")
-    thread_d = (f"M{f(eye_c[0])} {f(eye_c[1])}C{f(eye_c[0] + 14)} {f(eye_c[1] - 10)} 78 58 66 72"
-                f"S34 84 30 70S46 56 52 66")
-    back = f"M{f(eye_c[0])} {f(eye_c[1])}C{f(eye_c[0] - 8)} {f(eye_c[1] + 10)} 36 64 24 60"
-    thread = "".join(path(d, stroke=P.OUTLINE, width=lw(5.2)) + path(d, stroke=P.RED, width=2.4) for d in (back, thread_d))
-    return thread + solid(shaft, P.STEEL, depth=1.2) + eye + gloss
+    gloss = path(f"M{f(px + ux * 14 + nx * 1.4)} {f(py + uy * 14 + ny * 1.4)}l{f(ux * 18)} {f(uy * 18)}", stroke=P.WHITE,
+                 width=1.6, opacity="0.9")
+    # the spool: two round wooden ends, red thread wound between them
+    sx, sy = 60, 66
+    wood = P.mix(P.TAN, P.WHITE, 0.2)
+    spool = (solid(rect_d(sx - 14, sy - 16, 28, 6, 3), wood, depth=1.5)
+             + solid(rect_d(sx - 11, sy - 11, 22, 21, 2), P.RED, depth=2.5,
+                     inner=[path(f"M{f(sx - 11)} {f(sy - 6 + k * 5)}l22 -2", stroke=P.shade(P.RED, 0.25), width=1.2)
+                            for k in range(4)], gloss=f"M{f(sx - 7)} {f(sy - 7)}v12")
+             + solid(rect_d(sx - 14, sy + 10, 28, 6, 3), wood, depth=1.5))  # fmt: skip
+    thread_d = f"M{f(eye_c[0])} {f(eye_c[1])}C{f(eye_c[0] + 1)} {f(eye_c[1] + 14)} {f(sx - 18)} {f(sy + 2)} {f(sx - 10)} {f(sy)}"
+    back = f"M{f(eye_c[0])} {f(eye_c[1])}C{f(eye_c[0] - 6)} {f(eye_c[1] + 10)} 30 62 22 64"
+    thread = "".join(path(d, stroke=P.OUTLINE, width=lw(5.4)) + path(d, stroke=P.RED, width=2.6) for d in (back, thread_d))
+    return spool + thread + solid(shaft, P.STEEL, depth=1.4) + eye + gloss
 
 
 def fly(frame: int, w=24, h=24) -> str:

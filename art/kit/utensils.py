@@ -593,7 +593,7 @@ def bowl_front() -> str:
     return foot + solid(d, BOWL, depth=5, inner=[stripe] + dots) + rim_near + gloss
 
 
-DOUGH = P.mix(P.CREAM, P.TAN, 0.3)
+DOUGH = "#f6dfae"  # the same dough as the pizza base it becomes in the next level
 FLOUR = P.mix(P.WHITE, P.CREAM, 0.6)
 
 
@@ -661,7 +661,7 @@ def dough_swirl(frame: int) -> str:
         a0 = turn + k * 120
         arc = [(118 + (14 + j * 5) * math.cos(math.radians(a0 + j * 40)), 24 + (5 + j * 1.8) * math.sin(math.radians(a0 + j * 40)))
                for j in range(9)]  # fmt: skip
-        swirl.append(path(line_d(arc), stroke=P.shade(DOUGH, 0.25), width=2))
+        swirl.append(path(smooth_d(arc, closed=False, tension=0.6), stroke=P.shade(DOUGH, 0.22), width=2))
     bits = []
     if frame < 4:
         for i in range(6 - frame):
@@ -671,4 +671,4 @@ def dough_swirl(frame: int) -> str:
         for i in range(5 - frame):
             x = 60 + ((i * 37 + frame * 19) % 116)
             bits.append(path(circle_d(x, 20 + (i * 11) % 16, 3), fill=FLOUR, stroke=None))
-    return solid(d, DOUGH, depth=4, inner=swirl, gloss="M64 22q16 -14 40 -16") + "".join(bits)
+    return solid(d, DOUGH, depth=4, dark=P.mix(DOUGH, P.TAN, 0.55), inner=swirl, gloss="M64 22q16 -14 40 -16") + "".join(bits)

@@ -122,18 +122,34 @@ def flour_bag(opened: bool = False) -> str:
 
 
 def flour_stream(frame: int, w=60, h=130, x0=48, y0=9) -> str:
-    """Flour falling from (x0, y0) straight down, spreading a little; two frames."""
-    d = smooth_d([(x0 - 8, y0 - 2), (x0 + 6, y0 - 2), (x0 + 4, h * 0.5), (x0 + 2, h - 8), (x0 - 18, h - 6), (x0 - 15, h * 0.5)],
-                 tension=0.4)  # fmt: skip
+    """Flour pouring from (x0, y0) straight down: a soft ribbon that widens as it falls, wavering from frame to frame,
+    with puffs drifting off it and a cloud where it lands; two frames."""
+    n = 7
+    left, right = [], []
+    for i in range(n + 1):
+        t = i / n
+        y = y0 - 2 + t * (h - 16 - y0)
+        sway = math.sin(t * 5.5 + frame * 2.4) * (1.2 + 2.2 * t)
+        half = 4.5 + 6.5 * t
+        cx = x0 - 1 - 9 * t + sway
+        left.append((cx - half, y))
+        right.append((cx + half, y))
+    d = smooth_d(right + left[::-1], tension=0.5)
+    core = path(smooth_d([((l[0] + r[0]) / 2 - 1, l[1]) for l, r in zip(left, right)][1:-1], closed=False, tension=0.5),
+                stroke=P.WHITE, width=2.6, opacity="0.9")  # fmt: skip
     puffs = []
-    for i in range(9):
-        t = (i + 0.5 * frame) / 9
-        y = y0 + 8 + t * (h - 26)
-        x = x0 - 3 - t * 7 + (2.5 if (i + frame) % 2 else -2.5)
-        puffs.append(path(circle_d(x, y, 2 + t * 2), fill=P.WHITE, stroke=None))
-    cloud = path(smooth_d([(x0 - 24, h - 2), (x0 - 22, h - 12), (x0 - 8, h - 16 + frame * 2), (x0 + 8, h - 11),
-                           (x0 + 10, h - 2)], tension=0.8), fill=P.WHITE, width=lw(1.5))  # fmt: skip
-    return solid(d, P.mix(P.CREAM, P.TAN, 0.12), depth=0, line=lw(1.5)) + "".join(puffs) + cloud
+    for i in range(6):
+        t = (i + 0.5 * frame + 0.5) / 6.5
+        l, r = left[int(t * n)], right[int(t * n)]
+        side = 1 if (i + frame) % 2 else -1
+        x = (r[0] + 1.5 + t * 3) if side > 0 else (l[0] - 1.5 - t * 3)
+        puffs.append(path(circle_d(x, l[1] + 4, 1.6 + t * 2), fill=P.WHITE, stroke=None, opacity="0.85"))
+        puffs.append(path(circle_d(x + side * (2.5 + t * 2), l[1] + 9, 0.9 + t), fill=P.WHITE, stroke=None, opacity="0.7"))
+    foot = x0 - 10
+    cloud = solid(smooth_d([(foot - 16, h - 2), (foot - 15, h - 10), (foot - 7, h - 15 - frame * 2), (foot + 3, h - 17),
+                            (foot + 12, h - 12 + frame), (foot + 15, h - 2)], tension=0.8), P.WHITE, depth=1.2,
+                  line=lw(1.5))  # fmt: skip
+    return solid(d, FLOUR, depth=0, line=lw(1.5), inner=[core]) + "".join(puffs) + cloud
 
 
 WATER = P.mix(P.BLUE, P.WHITE, 0.35)
@@ -162,18 +178,31 @@ def water_bottle(tilted: bool = False, closed: bool = False) -> str:
 
 
 def water_stream(frame: int, w=30, h=130, x0=15, y0=9) -> str:
-    """Water falling from (x0, y0) straight down, a splash at the foot; three frames."""
-    d = smooth_d([(x0 - 4, y0 - 2), (x0 + 4, y0 - 2), (x0 + 3, h * 0.6), (x0 + 4, h - 10), (x0 - 4, h - 10), (x0 - 3, h * 0.6)],
-                 tension=0.3)  # fmt: skip
-    glints = [path(f"M{f(x0 - 1 + (i + frame) % 2)} {f(y0 + 12 + ((i * 22 + frame * 9) % (h - 40)))}v8", stroke=P.WHITE,
-                   width=1.5, opacity="0.9") for i in range(5)]  # fmt: skip
+    """Water pouring from (x0, y0) straight down: a glossy stream that narrows as it speeds up, ripples running down
+    it, and a splash crown with drops at its foot; three frames."""
+    n = 8
+    left, right = [], []
+    for i in range(n + 1):
+        t = i / n
+        y = y0 - 2 + t * (h - 12 - y0)
+        ripple = math.sin(t * 9 + frame * 2.1) * 0.7
+        half = 4.2 - 1.6 * t + ripple
+        left.append((x0 - half, y))
+        right.append((x0 + half, y))
+    d = smooth_d(right + left[::-1], tension=0.4)
+    glint = path(smooth_d([(x0 - 1.2 + 0.6 * math.sin(t * 7 + frame * 2), y) for t, (_, y) in
+                           ((i / n, left[i]) for i in range(1, n))], closed=False, tension=0.5),
+                 stroke=P.WHITE, width=1.4, opacity="0.9", stroke_dasharray=f"{8 + frame * 2} 5")  # fmt: skip
+    crown = solid(smooth_d([(x0 - 12, h - 4), (x0 - 9, h - 12 - frame), (x0 - 5, h - 8), (x0, h - 14 - frame % 2 * 2),
+                            (x0 + 5, h - 8), (x0 + 9, h - 12 - (2 - frame)), (x0 + 12, h - 4)], tension=0.5),
+                  WATER, depth=0.8, line=lw(1.2))  # fmt: skip
+    pool = solid(ellipse_d(x0, h - 5, 13, 3.6), WATER, depth=0.8, line=lw(1.2))
     drops = []
-    for i, (dx, dy) in enumerate(((-9, -6), (8, -9), (-5, -13), (10, -3), (-11, -1))):
+    for i, (dx, dy) in enumerate(((-10, -16), (9, -19), (-4, -22), (12, -10), (-13, -8))):
         if (i + frame) % 3 != 2:
-            k = 1 + 0.25 * ((i + frame) % 3)
-            drops.append(solid(circle_d(x0 + dx * k, h - 8 + dy * k, 2.2), WATER, depth=0.8, line=lw(1.2)))
-    splash = solid(ellipse_d(x0, h - 7, 11 + frame, 4), WATER, depth=0.8, line=lw(1.2))
-    return splash + solid(d, WATER, depth=0, line=lw(1.5)) + "".join(glints) + "".join(drops)
+            k = 1 + 0.2 * ((i + frame) % 3)
+            drops.append(solid(circle_d(x0 + dx * k * 0.9, h - 6 + dy * k * 0.7, 1.9), WATER, depth=0.6, line=lw(1.1)))
+    return pool + crown + solid(d, WATER, depth=0, line=lw(1.5), inner=[glint]) + "".join(drops)
 
 
 def salt_shaker(w=50, h=90, working=False) -> str:

@@ -46,6 +46,8 @@ Sprite* addPageBar(Layer* topLayer, Size design) {
 }
 
 void addAt(Node* parent, Node* child, float fx, float fy) {
+    // A picture that is missing from the package is logged where it was asked for and left out here.
+    if (!child) return;
     Size size = parent->getContentSize();
     child->setPosition(size.width * fx, size.height * fy);
     parent->addChild(child);

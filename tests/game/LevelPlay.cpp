@@ -93,7 +93,7 @@ void LevelPlay::letGo() {
 bool LevelPlay::backToTheLevel() {
     game_.tilt(0, 0, -1);
     auto& director = engine::Director::instance();
-    for (int round = 0; round < 20; ++round) {
+    for (int round = 0; round < 60; ++round) {
         game_.step(2);
         if (director.sceneCount() > 1) {
             // Something a child opened over the level: a drawing, or the mini-games and whatever they show.
@@ -102,7 +102,9 @@ bool LevelPlay::backToTheLevel() {
                 continue;
             }
             bool tapped = false;
-            for (const char* button : {"quit1.png", "x1.png", "ok1.png", "done1.png", "guanbi1.png", "pause1.png"}) {
+            // Out of a game by its pause and quit; its instructions and its tap-to-start lead into it first.
+            for (const char* button : {"quit1.png", "x1.png", "ok1.png", "done1.png", "guanbi1.png", "start.png",
+                                       "shouzhi1.png", "shouzhi2.png", "pause1.png"}) {
                 if (shows(miniGamesUi(button))) {
                     (void)game_.tap(miniGamesUi(button));
                     tapped = true;

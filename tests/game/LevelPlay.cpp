@@ -190,7 +190,10 @@ bool LevelPlay::finishChangeClothes() {
 
 void LevelPlay::liftToBowl(int step) {
     auto sprite = game_.findSprite(kMixtureTools[step - 1]);
-    if (!sprite) return;
+    if (!sprite) {
+        ADD_FAILURE() << "no tool of step " << step << " on the table";
+        return;
+    }
     Vec2 from = sprite->center();
     game_.drag(from, {from.x, 300}, 6);
 }
@@ -405,18 +408,13 @@ void LevelPlay::sweep(PLV_ClearAwayScene::Tool tool, const std::vector<Vec2>& po
     letGo();
 }
 
-namespace {
-
-/// A little grid of points around `centre`, for foam that lies scattered.
-std::vector<Vec2> around(Vec2 centre) {
+std::vector<Vec2> LevelPlay::around(Vec2 centre) {
     std::vector<Vec2> points;
     for (float dy : {-10.0f, 0.0f, 10.0f}) {
         for (float dx : {-12.0f, 0.0f, 12.0f}) points.push_back(centre + Vec2{dx, dy});
     }
     return points;
 }
-
-}  // namespace
 
 void LevelPlay::spray() {
     std::vector<Vec2> stains;

@@ -99,6 +99,8 @@ public:
 
     // Level 5.
     [[nodiscard]] engine::Vec2 roomTargetAt(int tag) const;
+    /// A little grid of points around `centre`, for foam that lies scattered.
+    [[nodiscard]] static std::vector<engine::Vec2> around(engine::Vec2 centre);
     void sweep(PLV_ClearAwayScene::Tool tool, const std::vector<engine::Vec2>& points);
     void spray();
     void wash();

@@ -9,6 +9,8 @@
 #include "LevelPlay.h"
 #include "drive/Harness.h"
 #include "drive/Monkey.h"
+#include "engine/TempFolder.h"
+#include "engine/storage/UserDefaults.h"
 
 namespace {
 
@@ -36,24 +38,35 @@ class AfterRandomFingers : public testing::TestWithParam<Case> {};
 
 TEST_P(AfterRandomFingers, TheLevelCanStillBeFinished) {
     const Case& c = GetParam();
+    // The levels before are passed and the car waits at this one, so that a child who left the level for the map
+    // can come back to it.
+    TempFolder data;
+    auto& store = engine::UserDefaults::instance();
+    store.open(data / "UserDefaults.plist");
+    for (int before = 1; before < c.level; ++before)
+        store.setBoolForKey("LEVEL_" + std::to_string(before) + "_PASSED", true);
+    store.setIntegerForKey("LevelIndexCarIn", c.level);
+    ASSERT_TRUE(store.flush());
+
     drive::MonkeyOptions bout{.scene = c.scene, .seed = seedFor(c), .events = kEvents};
-    drive::Harness game(drive::HarnessOptions{.scene = bout.scene, .seed = bout.seed});
+    drive::Harness game(drive::HarnessOptions{.scene = bout.scene, .seed = bout.seed, .dataDir = data.path()});
     game.step();
     drive::MonkeyResult result = drive::runMonkey(game, bout);
     ASSERT_TRUE(result.ok) << result.failure;
     const std::string after = "after " + drive::monkeyRepeatLine(bout) + ", left in " + result.sceneAtEnd;
+    const std::string passed = "LEVEL_" + std::to_string(c.level) + "_PASSED";
 
     play::LevelPlay play(game);
     ASSERT_TRUE(play.backToTheLevel()) << after;
-    const std::string now = game.sceneName();
-    if (now == c.scene || (c.level == 3 && now == "PLV_BakePizza")) {
-        ASSERT_TRUE(play.finishRunningLevel()) << after;
-        EXPECT_EQ(game.sceneName(), "PLV_DisplayScene") << after;
-    } else {
+    if (!play.inLevel(c.level) && game.store().contains(passed)) {
         // The fingers took the level to its end themselves, and went on from its display.
-        EXPECT_TRUE(game.store().contains("LEVEL_" + std::to_string(c.level) + "_PASSED")) << after << ", now " << now;
+        EXPECT_EQ(game.errors(), std::vector<std::string>{}) << after;
+        return;
     }
-    EXPECT_EQ(game.store().at("LEVEL_" + std::to_string(c.level) + "_PASSED"), engine::PlistValue(true)) << after;
+    ASSERT_TRUE(play.reenterLevel(c.level)) << after;
+    ASSERT_TRUE(play.finishRunningLevel()) << after;
+    EXPECT_EQ(game.sceneName(), "PLV_DisplayScene") << after;
+    EXPECT_TRUE(game.store().contains(passed)) << after;
     EXPECT_EQ(game.errors(), std::vector<std::string>{}) << after;
 }
 

@@ -141,6 +141,42 @@ bool LevelPlay::backToTheLevel() {
     return false;
 }
 
+bool LevelPlay::inLevel(int number) const {
+    const std::string name = game_.sceneName();
+    return name == kLevelScenes[number - 1] || (number == 3 && name == "PLV_BakePizza");
+}
+
+bool LevelPlay::reenterLevel(int number) {
+    for (int round = 0; round < 20; ++round) {
+        if (!backToTheLevel()) return false;
+        if (inLevel(number)) return true;
+        const std::string name = game_.sceneName();
+        if (name == "PLV_StartScene") {
+            if (game_.stepUntil([&] { return shows("ui_start_1.png"); }, 120)) game_.step(40);
+            (void)game_.tap("ui_start_1.png");
+        } else if (name == "PLV_SelectLevelTipScene") {
+            game_.step(15);
+            if (shows("ui_tsjm_" + std::to_string(number) + ".png")) {
+                (void)game_.tap("ui_tsjm_qq_3.png");
+                (void)reaches(kLevelScenes[number - 1], 60);
+            } else {
+                (void)game_.tap("ui_tsjm_qq_1.png");
+            }
+        } else if (name == "PLV_SelectLevelScene") {
+            // Once the car has stopped, the level's face, open or, as it blinks, locked.
+            game_.step(150);
+            std::string open = "ui_gk_" + std::to_string(2 * number) + ".png";
+            std::string locked = "ui_gk_" + std::to_string(2 * number - 1) + ".png";
+            if (!game_.tap(open)) (void)game_.tap(locked);
+        } else if (name == "PLV_DisplayScene") {
+            (void)game_.tap("ui_done_1.png");
+        }
+        game_.step(30);
+    }
+    ADD_FAILURE() << "level " << number << " could not be opened again; " << game_.sceneName() << " runs";
+    return false;
+}
+
 bool LevelPlay::finishRunningLevel() {
     if (!backToTheLevel()) return false;
     const std::string name = game_.sceneName();

@@ -55,6 +55,16 @@ public:
     /// pause; fingers up and the device upright. False if something stays over the level.
     bool backToTheLevel();
 
+    /// Each level's first scene, level 1 first.
+    static constexpr const char* kLevelScenes[] = {
+        "PLV_ChangeClothesScene", "PLV_MakeMixtureScene", "PLV_CutVegetable",  "PLV_EatPizzaScene",
+        "PLV_ClearAwayScene",     "PLV_CleanClothScene",  "PLV_DressGirlScene"};
+    /// Whether a scene of level `number` runs (the cutting game's oven is level 3's).
+    [[nodiscard]] bool inLevel(int number) const;
+    /// Back into level `number` from the title, the map or a tip card, as a player goes: start, the level's face on
+    /// the map (the car must have reached it), the card's start.
+    bool reenterLevel(int number);
+
     // The levels, from wherever they stand to their display (level 3: to the oven).
     bool finishChangeClothes();
     bool finishMakeMixture();

@@ -19,17 +19,9 @@ namespace {
 
 using engine::Vec2;
 
-struct Level {
-    const char* scene;
-    /// A sound that only playing the level through makes.
-    const char* sound;
-};
-constexpr Level kLevels[] = {
-    {"PLV_ChangeClothesScene", "cheer.mp3"},   {"PLV_MakeMixtureScene", "mix.wav"},
-    {"PLV_CutVegetable", "oven_end.mp3"},      {"PLV_EatPizzaScene", "bite.wav"},
-    {"PLV_ClearAwayScene", "cheer.mp3"},       {"PLV_CleanClothScene", "cheer.mp3"},
-    {"PLV_DressGirlScene", "main_button.wav"},
-};
+/// For each level, a sound that only playing it through makes.
+constexpr const char* kLevelSounds[] = {"cheer.mp3", "mix.wav",   "oven_end.mp3",   "bite.wav",
+                                        "cheer.mp3", "cheer.mp3", "main_button.wav"};
 
 // The first phone's screen: the same points as any other, and a quarter of the pixels to draw in software.
 constexpr int kWidth = 320, kHeight = 480;
@@ -142,20 +134,21 @@ protected:
 TEST_F(PlayThrough, ANewPlayerPlaysEveryLevelWithARestartHalfWayAndEndsWithTheCarParkedAtTheLastStop) {
     launchToTheMap();
     for (int number = 1; number <= 7; ++number) {
-        const Level& level = kLevels[number - 1];
-        SCOPED_TRACE(level.scene);
+        const char* scene = play::LevelPlay::kLevelScenes[number - 1];
+        const char* sound = kLevelSounds[number - 1];
+        SCOPED_TRACE(scene);
         // The car drives on to the level and opens its card.
         ASSERT_TRUE(play().reaches("PLV_SelectLevelTipScene", 400));
         game_->step(15);
         EXPECT_TRUE(play().shows("ui_tsjm_" + std::to_string(number) + ".png")) << "the level's own card";
         game_->forget();
         ASSERT_TRUE(game_->tap("ui_tsjm_qq_3.png"));
-        ASSERT_TRUE(play().reaches(level.scene, 60));
-        if (number == 5) giftMiniGame(level.scene);
+        ASSERT_TRUE(play().reaches(scene, 60));
+        if (number == 5) giftMiniGame(scene);
 
         ASSERT_TRUE(play().finishRunningLevel());
         EXPECT_EQ(game_->store().at("LEVEL_" + std::to_string(number) + "_PASSED"), engine::PlistValue(true));
-        EXPECT_GE(play().played(level.sound), 1) << level.sound;
+        EXPECT_GE(play().played(sound), 1) << sound;
         if (number == 1) drawMailAndSave();
         EXPECT_EQ(game_->errors(), std::vector<std::string>{});
         ASSERT_TRUE(play().leaveDisplay());

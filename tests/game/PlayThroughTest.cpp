@@ -50,6 +50,12 @@ protected:
     }
 
     [[nodiscard]] play::LevelPlay play() { return play::LevelPlay(*game_); }
+    /// Whether the store holds level `number` as passed.
+    [[nodiscard]] bool passed(int number) const {
+        auto store = game_->store();
+        auto found = store.find("LEVEL_" + std::to_string(number) + "_PASSED");
+        return found != store.end() && found->second == engine::PlistValue(true);
+    }
     [[nodiscard]] std::string lastPicture(std::string_view method) const {
         const auto& calls = game_->hostCalls();
         for (auto call = calls.rbegin(); call != calls.rend(); ++call) {
@@ -147,7 +153,7 @@ TEST_F(PlayThrough, ANewPlayerPlaysEveryLevelWithARestartHalfWayAndEndsWithTheCa
         if (number == 5) giftMiniGame(scene);
 
         ASSERT_TRUE(play().finishRunningLevel());
-        EXPECT_EQ(game_->store().at("LEVEL_" + std::to_string(number) + "_PASSED"), engine::PlistValue(true));
+        EXPECT_TRUE(passed(number));
         EXPECT_GE(play().played(sound), 1) << sound;
         if (number == 1) drawMailAndSave();
         EXPECT_EQ(game_->errors(), std::vector<std::string>{});
@@ -156,18 +162,23 @@ TEST_F(PlayThrough, ANewPlayerPlaysEveryLevelWithARestartHalfWayAndEndsWithTheCa
         if (number == 4) {
             // The process ends with the car on its way to level 5, and starts again.
             game_->step(10);
+            EXPECT_EQ(game_->errors(), std::vector<std::string>{});
             game_.reset();
             launchToTheMap();
+            for (int before = 1; before <= 4; ++before) EXPECT_TRUE(passed(before)) << "kept over the restart";
         }
     }
 
     // Every level passed: the car drives back to the last stop and rests there.
-    ASSERT_TRUE(game_->stepUntil([&] { return game_->store().at("LevelIndexCarIn").asInt() == 7; }, 400));
+    ASSERT_TRUE(game_->stepUntil(
+        [&] {
+            auto store = game_->store();
+            return store.contains("LevelIndexCarIn") && store.at("LevelIndexCarIn").asInt() == 7;
+        },
+        400));
     game_->step(120);
     EXPECT_EQ(game_->sceneName(), "PLV_SelectLevelScene") << "no card opens by itself";
-    for (int number = 1; number <= 7; ++number) {
-        EXPECT_EQ(game_->store().at("LEVEL_" + std::to_string(number) + "_PASSED"), engine::PlistValue(true));
-    }
+    for (int number = 1; number <= 7; ++number) EXPECT_TRUE(passed(number)) << number;
     std::optional<drive::SpriteInfo> car, stop;
     for (const auto& sprite : game_->sprites()) {
         if (sprite.picture.starts_with("ui_body_")) car = sprite;

@@ -322,7 +322,8 @@ void LevelPlay::cutUntilOver(int every) {
         auto* game = running<PLV_CutVegetable>();
         return game && game->phase() == PLV_CutVegetable::Phase::Playing;
     };
-    while (playing()) {
+    // The game lasts its forty seconds at most, unless it is paused.
+    for (int frames = 0; playing() && frames < 60 * (PLV_CutVegetable::kSeconds + 5); frames += every) {
         int used = 0;
         if (std::optional<float> y = aim()) {
             swipe({160, *y}, 0, 320, kFlick);

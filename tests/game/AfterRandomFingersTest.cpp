@@ -25,7 +25,11 @@ constexpr Case kCases[] = {
     {"PLV_EatPizzaScene", 4},      {"PLV_ClearAwayScene", 5},   {"PLV_CleanClothScene", 6}, {"PLV_DressGirlScene", 7},
 };
 
-constexpr int kEvents = 200;
+/// Events a bout: 200, or BRELO_MONKEY_EVENTS for a longer run.
+int events() {
+    const char* chosen = std::getenv("BRELO_MONKEY_EVENTS");
+    return chosen ? std::atoi(chosen) : 200;
+}
 
 /// A fixed seed for each level, moved by BRELO_MONKEY_SEED for another run.
 std::uint64_t seedFor(const Case& c) {
@@ -48,7 +52,7 @@ TEST_P(AfterRandomFingers, TheLevelCanStillBeFinished) {
     store.setIntegerForKey("LevelIndexCarIn", c.level);
     ASSERT_TRUE(store.flush());
 
-    drive::MonkeyOptions bout{.scene = c.scene, .seed = seedFor(c), .events = kEvents};
+    drive::MonkeyOptions bout{.scene = c.scene, .seed = seedFor(c), .events = events()};
     drive::Harness game(drive::HarnessOptions{.scene = bout.scene, .seed = bout.seed, .dataDir = data.path()});
     game.step();
     drive::MonkeyResult result = drive::runMonkey(game, bout);

@@ -24,7 +24,7 @@ std::string miniGamesUi(std::string_view file) {
     return "MiniGames/UICommon/" + std::string(file);
 }
 
-/// How long a whole level may take, in frames, before its finish gives up.
+/// How many rounds of looking and playing a level may take before its finish gives up.
 constexpr int kLevelRounds = 40;
 
 }  // namespace

@@ -170,6 +170,11 @@ bool LevelPlay::reenterLevel(int number) {
             if (!game_.tap(open)) (void)game_.tap(locked);
         } else if (name == "PLV_DisplayScene") {
             (void)game_.tap("ui_done_1.png");
+        } else {
+            // Another level, opened again from the map: the way back to the map is through its display.
+            for (int other = 1; other <= 7; ++other) {
+                if (other != number && inLevel(other) && !finishRunningLevel()) return false;
+            }
         }
         game_.step(30);
     }

@@ -61,8 +61,8 @@ public:
         "PLV_ClearAwayScene",     "PLV_CleanClothScene",  "PLV_DressGirlScene"};
     /// Whether a scene of level `number` runs (the cutting game's oven is level 3's).
     [[nodiscard]] bool inLevel(int number) const;
-    /// Back into level `number` from the title, the map or a tip card, as a player goes: start, the level's face on
-    /// the map (the car must have reached it), the card's start.
+    /// Back into level `number` from the title, the map, a tip card or another level, as a player goes: start, the
+    /// level's face on the map (the car must have reached it), the card's start; another level is finished first.
     bool reenterLevel(int number);
 
     // The levels, from wherever they stand to their display (level 3: to the oven).

@@ -84,11 +84,13 @@ void playerMemory(benchmark::State& state) {
         state.counters["over_mb"] = over;
         state.counters["round2_mb"] = afterRound[2];
         state.counters["round20_mb"] = afterRound[kRounds];
-        std::fprintf(stderr, "\nThe player over every scene, %d rounds (MB): empty window and VM %.1f, player's peak %.1f "
-                    "(%.1f above), after round 1 %.1f, round 2 %.1f, round 10 %.1f, round 20 %.1f\n",
-                    kRounds, *empty, peak, over, afterRound[1], afterRound[2], afterRound[kRounds / 2],
-                    afterRound[kRounds]);
-        if (over > kMostOverEmpty) state.SkipWithError("MISSES: the player's peak is over 80 MB above the empty window");
+        std::fprintf(stderr,
+                     "\nThe player over every scene, %d rounds (MB): empty window and VM %.1f, player's peak %.1f "
+                     "(%.1f above), after round 1 %.1f, round 2 %.1f, round 10 %.1f, round 20 %.1f\n",
+                     kRounds, *empty, peak, over, afterRound[1], afterRound[2], afterRound[kRounds / 2],
+                     afterRound[kRounds]);
+        if (over > kMostOverEmpty)
+            state.SkipWithError("MISSES: the player's peak is over 80 MB above the empty window");
         if (drift > kMostDrift) state.SkipWithError("MISSES: twenty rounds end over 4 MB above the second");
     }
 }

@@ -26,8 +26,7 @@ constexpr int kGiveUpMilliseconds = 60'000;
 
 }  // namespace
 
-Program::Program(std::vector<std::string> line, const std::vector<std::string>& environment)
-    : line_(std::move(line)) {
+Program::Program(std::vector<std::string> line, const std::vector<std::string>& environment) : line_(std::move(line)) {
     int pipe[2];
     if (::pipe2(pipe, O_CLOEXEC) != 0) {
         error_ = "no pipe";

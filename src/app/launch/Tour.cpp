@@ -1,6 +1,5 @@
 #include "app/launch/Tour.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -26,22 +25,6 @@ struct Tour {
     std::vector<std::string> scenes;
 };
 
-/// The catalogue's entry for "NAME" or "NAME:N", with its number; null if there is none or the number is off.
-std::pair<const CatalogEntry*, int> entryFor(const std::string& scene) {
-    const size_t colon = scene.find(':');
-    const std::string name = scene.substr(0, colon);
-    const Catalog& catalogue = sceneCatalog();
-    const auto entry = std::find_if(catalogue.begin(), catalogue.end(), [&](const auto& e) { return e.name == name; });
-    if (entry == catalogue.end() || entry->takesNumber != (colon != std::string::npos)) return {nullptr, 0};
-    int number = 0;
-    if (entry->takesNumber) {
-        const char* first = scene.data() + colon + 1;
-        const char* last = scene.data() + scene.size();
-        if (first == last || std::from_chars(first, last, number).ptr != last) return {nullptr, 0};
-    }
-    return {&*entry, number};
-}
-
 bool wholeNumber(const std::string& word, int& value) {
     const char* last = word.data() + word.size();
     return !word.empty() && std::from_chars(word.data(), last, value).ptr == last && value > 0;
@@ -63,7 +46,7 @@ public:
         director.end();
         // A scene may leave the director paused (the cutting game's pause): the next one starts afresh.
         director.resume();
-        const auto [entry, number] = entryFor(tour_.scenes[index]);
+        const auto [entry, number] = findScene(tour_.scenes[index]);
         entry->start(number);
         scene_ = index;
         frames_ = 0;
@@ -103,7 +86,7 @@ bool parseTour(std::string_view text, Tour& tour, std::string& error) {
         return false;
     }
     for (std::string scene; words >> scene;) {
-        if (!entryFor(scene).first) {
+        if (!findScene(scene).first) {
             error = "the tour names no scene of the catalogue: " + scene;
             return false;
         }

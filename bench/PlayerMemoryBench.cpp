@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Catalogue.h"
@@ -63,11 +64,30 @@ void playerMemory(benchmark::State& state) {
             return;
         }
         std::map<int, double> afterRound;
+        // The highest mark is taken and started afresh as each scene is asked for, so that the first round tells
+        // each scene's own peak; the whole run's is the highest of them.
+        std::map<std::string, double> scenePeaks;
+        std::string scene;
+        double highest = 0;
+        auto closeScene = [&] {
+            const double mark = player.statusMegabytes("VmHWM");
+            highest = std::max(highest, mark);
+            if (!scene.empty() && afterRound.empty()) scenePeaks[scene] = std::max(scenePeaks[scene], mark);
+        };
         bool done = false;
         while (std::optional<std::string> said = player.nextLine(kGiveUpMilliseconds)) {
-            if (said->starts_with("round ")) afterRound[std::stoi(said->substr(6))] = player.statusMegabytes("VmRSS");
+            if (said->starts_with("scene ")) {
+                closeScene();
+                player.restartPeak();
+                scene = said->substr(6);
+            }
+            if (said->starts_with("round ")) {
+                closeScene();
+                afterRound[std::stoi(said->substr(6))] = player.statusMegabytes("VmRSS");
+            }
             if (*said == "tour done") {
                 done = true;
+                closeScene();
                 player.stop();
             }
         }
@@ -78,6 +98,7 @@ void playerMemory(benchmark::State& state) {
             state.SkipWithError(why.c_str());
             return;
         }
+        peak = std::max(peak, highest);
         const double over = peak - *empty, drift = afterRound[kRounds] - afterRound[2];
         state.counters["empty_mb"] = *empty;
         state.counters["peak_mb"] = peak;
@@ -89,9 +110,18 @@ void playerMemory(benchmark::State& state) {
                      "(%.1f above), after round 1 %.1f, round 2 %.1f, round 10 %.1f, round 20 %.1f\n",
                      kRounds, *empty, peak, over, afterRound[1], afterRound[2], afterRound[kRounds / 2],
                      afterRound[kRounds]);
-        if (over > kMostOverEmpty)
-            state.SkipWithError("MISSES: the player's peak is over 80 MB above the empty window");
-        if (drift > kMostDrift) state.SkipWithError("MISSES: twenty rounds end over 4 MB above the second");
+        std::vector<std::pair<double, std::string>> heaviest;
+        for (const auto& [name, mark] : scenePeaks) heaviest.emplace_back(mark, name);
+        std::sort(heaviest.rbegin(), heaviest.rend());
+        std::fprintf(stderr, "The heaviest scenes of the first round, by their peaks (MB):");
+        for (size_t i = 0; i < std::min<size_t>(heaviest.size(), 5); ++i) {
+            std::fprintf(stderr, " %s %.1f;", heaviest[i].second.c_str(), heaviest[i].first);
+        }
+        std::fprintf(stderr, "\n");
+        std::string misses;
+        if (over > kMostOverEmpty) misses += " the player's peak is over 80 MB above the empty window;";
+        if (drift > kMostDrift) misses += " twenty rounds end over 4 MB above the second;";
+        if (!misses.empty()) state.SkipWithError(("MISSES:" + misses).c_str());
     }
 }
 

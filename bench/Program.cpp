@@ -105,6 +105,10 @@ double Program::statusMegabytes(const std::string& field) const {
     return 0;
 }
 
+void Program::restartPeak() const {
+    std::ofstream("/proc/" + std::to_string(pid_) + "/clear_refs") << "5";
+}
+
 void Program::stop() {
     if (pid_ > 0) kill(pid_, SIGTERM);
 }

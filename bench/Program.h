@@ -30,6 +30,8 @@ public:
     [[nodiscard]] std::optional<std::string> nextLine(int patienceMilliseconds);
     /// A field of /proc/PID/status in megabytes ("VmRSS", "VmHWM"), while the program runs; 0 if it cannot be read.
     [[nodiscard]] double statusMegabytes(const std::string& field) const;
+    /// Starts the program's highest resident memory (VmHWM) afresh from what it holds now.
+    void restartPeak() const;
     /// Asks the program to end (SIGTERM), reads what it still says and waits for it.
     void stop();
     /// Waits for the program's end; true if it exited with 0. `peakMegabytes` is its highest resident memory.

@@ -47,6 +47,7 @@ public:
         // A scene may leave the director paused (the cutting game's pause): the next one starts afresh.
         director.resume();
         const auto [entry, number] = findScene(tour_.scenes[index]);
+        say(("scene " + tour_.scenes[index]).c_str());
         entry->start(number);
         scene_ = index;
         frames_ = 0;

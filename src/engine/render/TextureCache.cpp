@@ -14,7 +14,7 @@ namespace engine {
 
 namespace {
 
-constexpr int kPageSize = 2048;
+constexpr int kPageSize = 1024;
 constexpr int kLargest = 512;  // larger pictures have a texture of their own
 constexpr int kPadding = 1;    // each picture is extruded by this much, so that filtering never reads a neighbour
 

@@ -64,15 +64,15 @@ void playerMemory(benchmark::State& state) {
             return;
         }
         std::map<int, double> afterRound;
-        // The highest mark is taken and started afresh as each scene is asked for, so that the first round tells
-        // each scene's own peak; the whole run's is the highest of them.
+        // The highest mark is taken and started afresh as each scene is asked for, so that each scene's own peak
+        // over the rounds is known; the whole run's is the highest of them and of the quit's.
         std::map<std::string, double> scenePeaks;
         std::string scene;
         double highest = 0;
         auto closeScene = [&] {
             const double mark = player.statusMegabytes("VmHWM");
             highest = std::max(highest, mark);
-            if (!scene.empty() && afterRound.empty()) scenePeaks[scene] = std::max(scenePeaks[scene], mark);
+            if (!scene.empty()) scenePeaks[scene] = std::max(scenePeaks[scene], mark);
         };
         bool done = false;
         while (std::optional<std::string> said = player.nextLine(kGiveUpMilliseconds)) {
@@ -88,6 +88,8 @@ void playerMemory(benchmark::State& state) {
             if (*said == "tour done") {
                 done = true;
                 closeScene();
+                scene.clear();
+                player.restartPeak();
                 player.stop();
             }
         }
@@ -98,6 +100,7 @@ void playerMemory(benchmark::State& state) {
             state.SkipWithError(why.c_str());
             return;
         }
+        const double quitting = peak;
         peak = std::max(peak, highest);
         const double over = peak - *empty, drift = afterRound[kRounds] - afterRound[2];
         state.counters["empty_mb"] = *empty;
@@ -113,7 +116,8 @@ void playerMemory(benchmark::State& state) {
         std::vector<std::pair<double, std::string>> heaviest;
         for (const auto& [name, mark] : scenePeaks) heaviest.emplace_back(mark, name);
         std::sort(heaviest.rbegin(), heaviest.rend());
-        std::fprintf(stderr, "The heaviest scenes of the first round, by their peaks (MB):");
+        std::fprintf(stderr,
+                     "The quit's peak %.1f; the heaviest scenes by their peaks over the rounds (MB):", quitting);
         for (size_t i = 0; i < std::min<size_t>(heaviest.size(), 5); ++i) {
             std::fprintf(stderr, " %s %.1f;", heaviest[i].second.c_str(), heaviest[i].first);
         }

@@ -23,3 +23,6 @@ set(CMAKE_CROSSCOMPILING_EMULATOR ${root}/tools/arm/run)
 # library is only named, never linked, as long as the player and the tests in a VM are left out.
 set(JNI_INCLUDE_DIR /usr/lib/jvm/default-java/include CACHE PATH "Where jni.h is")
 set(JVM_LIBRARY /usr/lib/jvm/default-java/lib/server/libjvm.so CACHE FILEPATH "The Java VM, left unlinked")
+
+# GCC notes each standard container whose argument passing changed in GCC 7.1; nothing here links code that old.
+set(CMAKE_CXX_FLAGS_INIT -Wno-psabi)

@@ -94,9 +94,12 @@ TEST_F(AudioTest, EffectsPlayStopAndPauseByTheirIds) {
 }
 
 TEST_F(AudioTest, TheOldestOneShotGivesWayWhenEveryVoiceIsBusy) {
+    const char* names[] = {"a.wav", "b.wav", "c.wav", "d.wav", "e.wav", "f.wav", "g.wav", "h.wav"};
+    // Decoded first, so that no sound can run out on a slow machine while the later ones are still being read.
+    for (const char* name : names) audio.preloadEffect(name);
+    for (const char* name : {"loop.wav", "cheer.wav", "tick.wav"}) audio.preloadEffect(name);
     unsigned loop = audio.playEffect("loop.wav", true);
     std::vector<unsigned> ids;
-    const char* names[] = {"a.wav", "b.wav", "c.wav", "d.wav", "e.wav", "f.wav", "g.wav", "h.wav"};
     for (int i = 1; i < Audio::kVoices; ++i) ids.push_back(audio.playEffect(names[i % 8]));
     for (unsigned id : ids) ASSERT_TRUE(audio.isEffectPlaying(id));
 

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 #include <typeinfo>
@@ -38,6 +40,20 @@ engine::LanguageType languageFor(const std::string& code) {
     throw std::invalid_argument("unknown language: " + code + " (en, ja, zh, fr, de, es, it, ru, ko)");
 }
 
+/// BRELO_WINDOW_SCALE shrinks every window by that factor, its shape kept, for a slow machine that draws in software:
+/// the scenes stay the same size in points, and each frame has fewer pixels to draw.
+void applyWindowScale(int& width, int& height) {
+    const char* text = std::getenv("BRELO_WINDOW_SCALE");
+    if (!text || !*text) return;
+    char* end = nullptr;
+    double scale = std::strtod(text, &end);
+    if (*end || !(scale > 0 && scale <= 1)) {
+        throw std::invalid_argument(std::string("BRELO_WINDOW_SCALE is no factor in (0, 1]: ") + text);
+    }
+    width = std::max(1, static_cast<int>(std::lround(width * scale)));
+    height = std::max(1, static_cast<int>(std::lround(height * scale)));
+}
+
 /// "NAME" or "NAME:N" as the catalogue's entry and its number.
 std::pair<const brelo::CatalogEntry*, int> catalogueEntry(const std::string& scene) {
     size_t colon = scene.find(':');
@@ -66,6 +82,7 @@ Harness::Harness(HarnessOptions options) : options_(std::move(options)), hooks_(
     if (!options_.sceneFactory && !options_.scene.empty()) entry = catalogueEntry(options_.scene);
     std::optional<engine::LanguageType> language;
     if (!options_.language.empty()) language = languageFor(options_.language);
+    applyWindowScale(options_.width, options_.height);
 
     engine::seedRandom(options_.seed);
     engine::setLanguageOverride(language);

@@ -30,6 +30,7 @@ struct HarnessOptions {
     std::string scene;
     /// A scene of the caller's own, run in place of the catalogue's; for tests of engine-only scenes.
     std::function<engine::Scene*()> sceneFactory;
+    /// The window in pixels, times BRELO_WINDOW_SCALE from the environment if that is set.
     int width = 640, height = 960;
     std::uint64_t seed = 1;
     /// The writable folder; empty: a new empty one, removed afterwards.

@@ -22,14 +22,13 @@ protected:
     /// A shown T from the picture, which the frame's pool holds; null when the picture is missing.
     template <class T>
     static T* createFrom(const std::string& file) {
-        T* element = new T();
-        if (!element->initWithFile(file)) {
-            element->release();
-            return nullptr;
-        }
-        element->setShow(true);
-        element->autorelease();
-        return element;
+        return engine::createNodeWith<T>(
+            [](T* element, const std::string& picture) {
+                if (!element->initWithFile(picture)) return false;
+                element->setShow(true);
+                return true;
+            },
+            file);
     }
 
 private:

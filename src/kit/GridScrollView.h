@@ -32,6 +32,17 @@ public:
     using engine::ScrollView::init;
     /// Sets the initial values and listens to its own scrolling.
     void initScrollView();
+    /// A grid of type T showing `viewSize` of `container`, for the frame's pool; or null.
+    template <class T>
+    [[nodiscard]] static T* createGrid(engine::Size viewSize, engine::Node* container) {
+        return engine::createNodeWith<T>(
+            [](T* view, engine::Size size, engine::Node* content) {
+                if (!view->init(size, content)) return false;
+                view->initScrollView();
+                return true;
+            },
+            viewSize, container);
+    }
     /// Builds the grid anew from the source.
     void reloadData();
 

@@ -7,13 +7,7 @@ QZPopLayer* QZPopLayer::create() {
 }
 
 QZPopLayer* QZPopLayer::create(std::initializer_list<engine::Node*> children) {
-    auto* layer = new QZPopLayer();
-    if (!layer->initWithChildren(children)) {
-        layer->release();
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return engine::createNodeWith<QZPopLayer>(&QZPopLayer::initWithChildren, children);
 }
 
 QZPopLayer* QZPopLayer::create(engine::Node* child) {

@@ -117,14 +117,10 @@ Node* MiniGameResult::scene(int score, int coins, int highScore) {
 }
 
 MiniGameResult* MiniGameResult::create() {
-    auto* result = new MiniGameResult();
-    result->gameId_ = globle_GameId;
-    if (!result->init()) {
-        result->release();
-        return nullptr;
-    }
-    result->autorelease();
-    return result;
+    return engine::createNodeWith<MiniGameResult>([](MiniGameResult* result) {
+        result->gameId_ = globle_GameId;
+        return result->init();
+    });
 }
 
 bool MiniGameResult::init() {

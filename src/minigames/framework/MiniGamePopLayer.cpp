@@ -11,13 +11,7 @@ MiniGamePopLayer* MiniGamePopLayer::create() {
 }
 
 MiniGamePopLayer* MiniGamePopLayer::create(std::initializer_list<engine::Node*> children) {
-    auto* layer = new MiniGamePopLayer();
-    if (!layer->initWithChildren(children)) {
-        layer->release();
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return engine::createNodeWith<MiniGamePopLayer>(&MiniGamePopLayer::initWithChildren, children);
 }
 
 MiniGamePopLayer* MiniGamePopLayer::create(engine::Node* child) {

@@ -80,12 +80,6 @@ Sprite* addPiece(Node* layer, const Piece& piece, Vec2 at) {
     return sprite;
 }
 
-/// `rect` grown about its centre to at least `side` on each axis.
-Rect atLeast(Rect rect, float side) {
-    float w = std::max(rect.size.width, side), h = std::max(rect.size.height, side);
-    return {rect.midX() - w / 2, rect.midY() - h / 2, w, h};
-}
-
 const bool kRegistered = (roads::setLevelFactory(1, [] { return PLV_ChangeClothesScene::scene(); }), true);
 
 }  // namespace
@@ -181,7 +175,7 @@ Rect PLV_ChangeClothesScene::zone(Tool tool) const {
     Size size = zoneNode(tool)->getContentSize();
     const ToolLook& look = kLooks[tool];
     Rect band{0, look.bandFrom * size.height, size.width, look.bandHeight * size.height};
-    return atLeast(band, kSmallestZone);
+    return band.grownTo(kSmallestZone);
 }
 
 Rect PLV_ChangeClothesScene::zoneOnScreen(Tool tool) const {

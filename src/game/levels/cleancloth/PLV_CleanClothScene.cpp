@@ -77,15 +77,6 @@ constexpr int kArrowZ = 30;
 /// Small dirt is hit within this many points, for a child's aim.
 constexpr float kChildsAim = 40;
 
-bool intersects(const Rect& a, const Rect& b) {
-    return a.minX() < b.maxX() && b.minX() < a.maxX() && a.minY() < b.maxY() && b.minY() < a.maxY();
-}
-
-Rect atLeast(Rect rect, float side) {
-    float w = std::max(rect.size.width, side), h = std::max(rect.size.height, side);
-    return {rect.midX() - w / 2, rect.midY() - h / 2, w, h};
-}
-
 const bool kRegistered = (roads::setLevelFactory(6, [] { return PLV_CleanClothScene::scene(); }), true);
 
 }  // namespace
@@ -264,7 +255,7 @@ void PLV_CleanClothScene::moveInsecticideSp() {
     Rect zone{q.x, q.y - 0.2826f * mist.height, 0.531f * mist.width, 0.2826f * 1.6f * mist.height};
     for (int i = 0; i < 3; ++i) {
         auto* fly = dynamic_cast<PLV_FlySprite*>(target(kFly1 + i));
-        if (!fly || !fly->getShow() || !intersects(fly->boundingBox(), zone)) continue;
+        if (!fly || !fly->getShow() || !levels::overlaps(fly->boundingBox(), zone)) continue;
         fly->stopAllActions();
         fly->setShow(false);
         fly->runAction(sequence(delay(0.3f), call([this, fly] { displayXiJunYe(fly); })));
@@ -290,7 +281,7 @@ void PLV_CleanClothScene::moveWipe() {
     Vec2 p = actingPointInBody(tools_[kCloth]);
     for (int i = 0; i < 4; ++i) {
         auto* stain = dynamic_cast<PLV_Element*>(target(kStain1 + i));
-        if (!stain || !stain->getShow() || !atLeast(stain->boundingBox(), kChildsAim).containsPoint(p)) continue;
+        if (!stain || !stain->getShow() || !stain->boundingBox().grownTo(kChildsAim).containsPoint(p)) continue;
         changePrompt(kStain1 + i - 2029);
         stain->setShow(false);
         stain->runAction(sequence(fadeOut(0.5f), call([this] { afterMoveWipe(); })));
@@ -322,7 +313,7 @@ void PLV_CleanClothScene::touchesMoved(const TouchSet& touches) {
     Vec2 t = QZUtilities::getLocationByTouchesInNode(touches, toolLayer_);
     carried_->setPosition(t);
     Vec2 inBody = body_->convertToNodeSpace(toolLayer_->convertToWorldSpace(t));
-    if (!paper_->getShow() || !atLeast(paper_->boundingBox(), kChildsAim).containsPoint(inBody)) return;
+    if (!paper_->getShow() || !paper_->boundingBox().grownTo(kChildsAim).containsPoint(inBody)) return;
     changePrompt(1);
     paper_->setShow(false);
     paper_->runAction(sequence(fadeOut(0.5f), call([this] { afterMovePaper(); })));
@@ -358,7 +349,7 @@ void PLV_CleanClothScene::moveWoundPaste() {
     WVTouchableSprite* plaster = tools_[kPlaster];
     for (int i = 0; i < 2; ++i) {
         auto* scrape = dynamic_cast<PLV_Element*>(target(kScrape1 + i));
-        if (!scrape || !scrape->getShow() || !intersects(scrape->boundingBox(), plaster->boundingBox())) continue;
+        if (!scrape || !scrape->getShow() || !levels::overlaps(scrape->boundingBox(), plaster->boundingBox())) continue;
         scrape->setShow(false);
         changePrompt(kScrape1 + i - 2045);
         PLV_Element* copy = PLV_Element::spriteWithFileName("ql_xzl_ckt.png");

@@ -11,6 +11,7 @@
 #include "minigames/framework/Pictures.h"
 
 using namespace engine;
+using minigames::addAt;
 using minigames::commonButton;
 using minigames::commonSprite;
 using minigames::numbered;
@@ -43,12 +44,6 @@ Sprite* addPageBar(Layer* topLayer, Size design) {
     bar->setScaleX(design.width / size.width);
     topLayer->addChild(bar, 5);
     return bar;
-}
-
-void addAt(Node* parent, Node* child, float fx, float fy) {
-    Size size = parent->getContentSize();
-    child->setPosition(size.width * fx, size.height * fy);
-    parent->addChild(child);
 }
 
 }  // namespace

@@ -10,8 +10,10 @@
 
 namespace engine {
 class Animation;
+class Node;
 class Sprite;
 }  // namespace engine
+class MiniGameImageLabelSprite;
 
 namespace minigames {
 
@@ -27,5 +29,10 @@ void showPicture(engine::Sprite* sprite, const std::string& path);
                                           float delay);
 /// `format` with its one number filled in, e.g. "mingzi%d.png" and 3.
 [[nodiscard]] std::string numbered(std::string_view format, int n);
+/// A centred number of the shared digit pictures "<prefix>0.png" to "<prefix>9.png", and "<prefix>minus.png" for a
+/// minus sign.
+[[nodiscard]] MiniGameImageLabelSprite* numberLabel(const std::string& prefix, int n);
+/// Places `child` at the fractions `fx` and `fy` of `parent`'s size, and adds it.
+void addAt(engine::Node* parent, engine::Node* child, float fx, float fy);
 
 }  // namespace minigames

@@ -46,9 +46,6 @@ public:
     /// Builds the grid anew from the source.
     void reloadData();
 
-    [[nodiscard]] int cellCount() const { return cellCount_; }
-    [[nodiscard]] engine::Size cellSize() const { return cellSize_; }
-    [[nodiscard]] QZMenu* cellsMenu() const { return cellsMenu_; }
     [[nodiscard]] const std::vector<engine::MenuItem*>& cells() const { return cells_; }
     [[nodiscard]] bool isScrollingEnabled() const { return scrollingEnabled_; }
     /// Cells stop taking touches for good: the grid is going away.

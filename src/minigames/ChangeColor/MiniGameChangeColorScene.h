@@ -101,7 +101,6 @@ public:
     [[nodiscard]] bool isSolved() const { return solved_; }
     void setSolved() { solved_ = true; }
     [[nodiscard]] const std::vector<engine::Ref<Photo>>& tiles() const { return tiles_; }
-    [[nodiscard]] engine::Size tileSize() const { return tileSize_; }
     /// The tile of `row` (0 at the bottom) and `column`, or null.
     [[nodiscard]] Photo* tileAt(int row, int column) const;
 

@@ -93,9 +93,6 @@ public:
     void update(float dt) override;
     void registerWithTouchDispatcher() override;
     void touchesBegan(const engine::TouchSet& touches) override;
-    void touchesMoved(const engine::TouchSet& touches) override { (void)touches; }
-    void touchesEnded(const engine::TouchSet& touches) override { (void)touches; }
-    void touchesCancelled(const engine::TouchSet& touches) override { touchesEnded(touches); }
 
     [[nodiscard]] int ConfirmPlateArrayType();
     [[nodiscard]] bool ConfirmPlateHaveThing(int type, int index);

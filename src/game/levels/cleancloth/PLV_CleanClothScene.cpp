@@ -17,6 +17,7 @@
 #include "kit/QZUtilities.h"
 
 using namespace engine;
+using levels::Piece;
 
 namespace {
 
@@ -31,13 +32,6 @@ constexpr levels::ToolPlan kToolPlans[PLV_CleanClothScene::kTools] = {
 };
 constexpr int kToolZ = 2;
 
-/// A piece of the child or of the dirt: picture, top-left corner in art units, z.
-struct Piece {
-    const char* picture;
-    Vec2 art;
-    int z;
-};
-constexpr Piece kBody{"body_body.png", {196, 816}, 1};
 constexpr Piece kDressed[] = {
     {"body_zs_1.png", {216, 462}, 2},   {"body_ys_1.png", {356, 544}, 4},   {"gys_xzt_sz_sz_0.png", {212, 668}, 3},
     {"hyf_tool_wq.png", {224, 654}, 3}, {"hyf_tool_cm.png", {252, 864}, 3}, {"gys_xzt_xz_xz_0.png", {216, 184}, 4},
@@ -134,13 +128,10 @@ void PLV_CleanClothScene::initTool() {
 
 void PLV_CleanClothScene::initBody() {
     auto add = [this](const Piece& piece) {
-        Sprite* sprite = Sprite::create(piece.picture);
-        sprite->setAnchorPoint({0, 1});
-        sprite->setPosition(art(piece.art.x, piece.art.y) - Vec2{static_cast<float>(tabletShift_), 0});
-        body_->addChild(sprite, piece.z);
-        return sprite;
+        return levels::addPiece(body_, piece,
+                                art(piece.art.x, piece.art.y) - Vec2{static_cast<float>(tabletShift_), 0});
     };
-    bodySprite_ = add(kBody);
+    bodySprite_ = add(levels::kGirlBody);
     for (const Piece& piece : kDressed) add(piece);
 }
 

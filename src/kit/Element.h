@@ -17,6 +17,8 @@ public:
     /// Lowers the opacity by one every 0.01 s; at 0 the element removes itself from its parent.
     void startFadeout();
     void pauseFadeout();
+    /// One step of the fade.
+    void reduceOpacity(float dt);
 
 protected:
     /// A shown T from the picture, which the frame's pool holds; null when the picture is missing.
@@ -32,7 +34,5 @@ protected:
     }
 
 private:
-    void reduceOpacity(float dt);
-
     bool show_ = false;
 };

@@ -23,6 +23,8 @@ public:
 
     /// The picture shown now, or null before init.
     [[nodiscard]] engine::Sprite* backgroundSprite() const { return background_; }
+    /// Its texture, or null before init.
+    [[nodiscard]] engine::Texture* getBackgroundTexture() const;
 
 protected:
     /// The design whose fill scale the picture takes.

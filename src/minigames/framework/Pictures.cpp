@@ -30,13 +30,6 @@ engine::Animation* flipBook(MiniGamePath folder, std::initializer_list<std::stri
     return animation;
 }
 
-std::string numbered(std::string_view format, int n) {
-    std::string text(format);
-    size_t at = text.find("%d");
-    if (at != std::string::npos) text.replace(at, 2, std::to_string(n));
-    return text;
-}
-
 MiniGameImageLabelSprite* numberLabel(const std::string& prefix, int n) {
     MiniGameImageLabelSprite* label = MiniGameImageLabelSprite::node();
     for (char digit = '0'; digit <= '9'; ++digit) {

@@ -66,11 +66,7 @@ constexpr const char* kSparkle = "jjy_spread.plist";
 constexpr Vec2 kSparkleAt{0.5f, 0.4f};
 constexpr int kSparkleZ = 10;
 
-std::string numbered(const char* format, int n) {
-    std::string name = format;
-    name.replace(name.find("%d"), 2, std::to_string(n));
-    return name;
-}
+using kit::numbered;
 
 }  // namespace
 

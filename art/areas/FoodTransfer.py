@@ -8,6 +8,7 @@ import math
 
 import kit
 from kit import girl, mini
+from kit.shapes import f
 from kit import palette as P
 from kit.preview import Screen, board, game_over_on, result_on, top_bar
 from workshop import Area
@@ -89,19 +90,41 @@ def hand(x, y, angle, open_hand):
 
 
 ARMS = {
-    # screen-left arm: shoulder, elbow, wrist, hand angle (degrees from hanging down)
-    "rest": [(SHOULDERS[0][0] - 2, SHOULDERS[0][1]), (126, 352), (137, 366), -40],
-    "reach": [(SHOULDERS[0][0] - 2, SHOULDERS[0][1]), (96, 348), (52, 360), 70],
+    # screen-left arm: shoulder, elbow, wrist, and whether the hand is open
+    "rest": [(SHOULDERS[0][0] - 2, SHOULDERS[0][1]), (126, 352), (137, 366), False],
+    "reach": [(SHOULDERS[0][0] - 2, SHOULDERS[0][1]), (98, 350), (56, 356), True],
 }
 
 
+def sleeve(s, e, end, width=13.0, cuff=11.0):
+    """The jacket's sleeve from the shoulder past the elbow, narrowing a little, with a fold at the elbow and a shade
+    along its underside."""
+    pts = [s, e, end]
+    d = kit.line_d(pts)
+    widths = [(width + 2 * 2, P.OUTLINE), (width, JACKET)]
+    body = "".join(kit.path(d, stroke=colour, width=w) for w, colour in widths)
+    shade = kit.path(kit.line_d([(x, y + width * 0.28) for x, y in pts]), stroke=JACKET_SHADE, width=width * 0.32,
+                     opacity="0.9")  # fmt: skip
+    ex, ey = e
+    fold = kit.path(f"M{f(ex - 3)} {f(ey - 4)}q3 4 1 8", stroke=P.mix(P.OUTLINE, P.WHITE, 0.45), width=1.3)
+    return body + shade + fold
+
+
 def arm_layer(side, pose):
-    """One arm in its white sleeve with its hand; side -1 is the screen-left arm, 1 its mirror image."""
-    (s, e, w, angle) = ARMS[pose]
-    sleeve_end = (e[0] + (w[0] - e[0]) * 0.55, e[1] + (w[1] - e[1]) * 0.55)
-    body = (girl.tube([e, w], 9, P.SKIN, 2) + girl.tube([s, e, sleeve_end], 12, JACKET, 2)
-            + kit.solid(kit.ellipse_d(sleeve_end[0], sleeve_end[1], 6.5, 6.5), P.RED, depth=1)
-            + hand(w[0], w[1], angle, pose == "reach"))  # fmt: skip
+    """One arm in its white sleeve with a red cuff and its hand; side -1 is the screen-left arm, 1 its mirror image."""
+    (s, e, w, open_hand) = ARMS[pose]
+    t = 0.5
+    sleeve_end = (e[0] + (w[0] - e[0]) * t, e[1] + (w[1] - e[1]) * t)
+    dx, dy = w[0] - e[0], w[1] - e[1]
+    turn = -math.degrees(math.atan2(dx, dy))
+    along = math.degrees(math.atan2(dy, dx))
+    cuff = kit.place(kit.solid(kit.ellipse_d(0, 0, 3.6, 7.6), P.RED, depth=1), sleeve_end[0], sleeve_end[1], rotate=along)
+    palm = kit.place(kit.place(girl.hand_shape("open" if open_hand else "fist"), 0, 0, scale=0.7), w[0], w[1], rotate=turn,
+                     flip=True)  # fmt: skip
+    # the sleeve's round end stops inside the cuff
+    length = math.hypot(dx, dy)
+    inside = (sleeve_end[0] - dx / length * 5, sleeve_end[1] - dy / length * 5)
+    body = girl.tube([sleeve_end, w], 9, P.SKIN, 2) + palm + sleeve(s, e, inside) + cuff
     if side < 0:
         return body
     return f'<g transform="translate(320 0) scale(-1 1)">{body}</g>'

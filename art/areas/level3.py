@@ -283,6 +283,24 @@ def result_board(c):
     c.add(kit.panel(0, 0, c.w, c.h, P.PINK, radius=28, border=12))
     for x, y in ((28, 28), (232, 28), (28, 212), (232, 212)):
         c.add(kit.path(kit.star_d(x, y, 5, 0.45), fill=P.WHITE, stroke=None, opacity="0.9"))
+    # between the message and the buttons, in soft colours behind them: a pizza on its plate, seen at a slant
+    c.add(result_pizza(130, 129))
+
+
+def result_pizza(cx, cy):
+    plate = R.soft(kit.ellipse_d(cx, cy + 4, 56, 21), P.BLUE, amount=0.8, depth=2.5)
+    rim = R.line(kit.ellipse_d(cx, cy + 3, 48, 17), colour=R.pale(P.BLUE, 0.5), stroke_dasharray="5 4")
+    crust = R.soft(kit.ellipse_d(cx, cy, 42, 15), P.TAN, amount=0.35, depth=2.5)
+    sauce = R.fill(kit.ellipse_d(cx, cy - 0.5, 36, 12), R.pale(P.RED, 0.35))
+    cheese = R.fill(kit.smooth_d([(cx - 33, cy - 1), (cx - 20, cy - 10), (cx + 4, cy - 12), (cx + 28, cy - 8), (cx + 34, cy),
+                                  (cx + 18, cy + 8), (cx - 8, cy + 10), (cx - 28, cy + 6)], tension=0.8), R.pale(P.YELLOW, 0.2))
+    toppings = "".join(R.fill(kit.ellipse_d(cx + dx, cy + dy, 4.5, 2.4), R.pale(colour, 0.2)) + R.line(
+        kit.ellipse_d(cx + dx, cy + dy, 4.5, 2.4), width=0.8) for dx, dy, colour in
+        ((-20, -3, P.RED), (-6, -7, P.GREEN), (10, -5, P.RED), (22, 0, P.PURPLE), (-12, 4, P.PURPLE), (4, 5, P.GREEN),
+         (18, 7, P.RED), (-26, 3, P.GREEN)))  # fmt: skip
+    cuts = R.line(f"M{cx - 36} {cy}H{cx + 36}M{cx - 20} {cy - 10}L{cx + 20} {cy + 10}M{cx + 20} {cy - 10}L{cx - 20} {cy + 10}",
+                  width=0.8, colour=R.pale(P.TAN, 0.1))  # fmt: skip
+    return plate + rim + crust + sauce + cheese + cuts + toppings
 
 
 area.picture("ui_tsb_wz_1.png", 220, 80, lambda c: c.add(L.message("Well done!", c.w, c.h, P.YELLOW, L.star_deco)))

@@ -44,9 +44,14 @@ def dining_room(c):
     c.add(R.wash(320, 480, 0.1))
 
 
+EDGE = 2  # the back corners' distance from the canvas's sides
+
+
 @area.picture("cps_zz.png", TABLE_W, TABLE_H)
 def table(c):
-    top = kit.polygon_d([(22, BACK), (TABLE_W - 22, BACK), (TABLE_W + 40, TABLE_H), (-40, TABLE_H)])
+    # The back edge runs nearly the canvas's whole width: on a short window the table is pinned to the left and
+    # shows 360 points of its width, so its far right corner must not come into view.
+    top = kit.polygon_d([(EDGE, BACK), (TABLE_W - EDGE, BACK), (TABLE_W + 40, TABLE_H), (-40, TABLE_H)])
     checks = []
     rows = 14
     for j in range(rows):
@@ -58,16 +63,16 @@ def table(c):
 
             def x_at(y, k):
                 t = (y - BACK) / (TABLE_H - BACK)
-                half = (TABLE_W / 2 - 22) + t * 62
+                half = (TABLE_W / 2 - EDGE) + t * 62
                 return TABLE_W / 2 + k / 12 * half * 1.0
 
             pts = [(x_at(y0, i), y0), (x_at(y0, i + 1), y0), (x_at(y1, i + 1), y1), (x_at(y1, i), y1)]
             checks.append(kit.path(kit.polygon_d(pts), fill=P.mix(P.RED, P.WHITE, 0.45), stroke=None))
     c.add(kit.path(top, fill=P.mix(P.RED, P.WHITE, 0.8), stroke=None))
     c.add(kit.clipped(top, *checks))
-    c.add(kit.path(f"M22 {BACK}H{TABLE_W - 22}", stroke=kit.OUTLINE, width=2))
-    c.add(kit.path(f"M22 {BACK}L-40 {TABLE_H}M{TABLE_W - 22} {BACK}L{TABLE_W + 40} {TABLE_H}", stroke=kit.OUTLINE, width=2))
-    c.add(kit.path(f"M24 {BACK + 3}H{TABLE_W - 24}", stroke=P.WHITE, width=2.5, opacity="0.7"))
+    c.add(kit.path(f"M{EDGE} {BACK}H{TABLE_W - EDGE}", stroke=kit.OUTLINE, width=2))
+    c.add(kit.path(f"M{EDGE} {BACK}L-40 {TABLE_H}M{TABLE_W - EDGE} {BACK}L{TABLE_W + 40} {TABLE_H}", stroke=kit.OUTLINE, width=2))
+    c.add(kit.path(f"M{EDGE + 2} {BACK + 3}H{TABLE_W - EDGE - 2}", stroke=P.WHITE, width=2.5, opacity="0.7"))
 
 
 # --- the friend -------------------------------------------------------------------------------------------------

@@ -50,8 +50,10 @@ def road():
 
 
 def plaza(x, y):
-    return S.soft(kit.circle_d(x, y + 2, 31), P.TAN, amount=0.65, depth=2) + kit.path(
-        kit.circle_d(x, y + 2, 26), stroke=P.WHITE, width=1.5, stroke_dasharray="4 4", opacity="0.8")
+    """The mat a level button stands on, seen from above at a slant: flat, so that on a tall window, where the map
+    is stretched upwards, it turns rounder instead of into a tall oval."""
+    return S.soft(kit.ellipse_d(x, y + 14, 38, 15), P.TAN, amount=0.65, depth=2) + kit.path(
+        kit.ellipse_d(x, y + 14, 33, 11), stroke=P.WHITE, width=1.5, stroke_dasharray="4 4", opacity="0.8")
 
 
 @area.picture("ui_bg_1.jpg", 320, 480)
@@ -60,7 +62,8 @@ def town(c):
     # sky, sun and the hills behind the town
     c.add(S.fill(kit.rect_d(0, 0, 320, 80), S.pale(P.BLUE, 0.6)))
     c.add(S.fill(kit.circle_d(200, 30, 22), S.pale(P.YELLOW, 0.5)), S.fill(kit.circle_d(200, 30, 15), S.pale(P.YELLOW, 0.2)))
-    c.add(S.cloud(110, 30, 0.8), S.cloud(280, 22, 0.7))
+    # a cloud across the sun's lower half, so that the sun stays a sun when a tall window stretches the map
+    c.add(S.cloud(100, 30, 0.8), S.cloud(214, 44, 0.8), S.cloud(294, 20, 0.6))
     c.add(S.soft(kit.smooth_d([(-10, 100), (-10, 70), (50, 58), (120, 74), (190, 56), (260, 70), (330, 60), (330, 100)],
                               tension=0.7), P.GREEN, amount=0.5, depth=0))  # fmt: skip
     c.add(S.fill(kit.rect_d(0, 84, 320, 400), S.pale(P.GREEN, 0.62)))

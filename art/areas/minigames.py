@@ -587,6 +587,9 @@ def coin_strip(c):
 def price_line(c):
     # the price is printed from (0.65 w, 0.54 h) upwards, centred: x 110..176 stays clear on the upper line
     c.add(mini.lettering("Pay", 30, 2, 72, 32, P.ORANGE))
+    # the price's white digits stand on a blue tag, as the time does on the bar
+    c.add(kit.solid(kit.rect_d(104, 4, 76, 28, 14), P.BLUE, depth=3,
+                    inner=[kit.path(kit.rect_d(110, 9, 64, 18, 9), fill=P.shade(P.BLUE, 0.3), stroke=None)]))  # fmt: skip
     c.add(kit.coin(196, 18, 30))
     c.add(mini.padlock(64, 54, 24, open_=True), kit.fitted_text("to unlock", 82, 42, 120, 26, P.ORANGE))
 

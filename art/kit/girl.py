@@ -230,6 +230,12 @@ def _hand_local(kind: str) -> str:
     return solid(d, P.SKIN, depth=2) + wrist + "".join(lines)
 
 
+def hand_shape(kind: str = "open") -> str:
+    """A hand alone, open or a fist, the wrist at (0, 0) and the fingers toward +y, the thumb toward +x; for
+    figures that place their hands themselves."""
+    return _hand_local(kind)
+
+
 def _hand_place(side: int):
     joints = LEFT_ARM if side < 0 else RIGHT_ARM
     elbow, wrist = joints[1], joints[2]

@@ -122,18 +122,34 @@ def flour_bag(opened: bool = False) -> str:
 
 
 def flour_stream(frame: int, w=60, h=130, x0=48, y0=9) -> str:
-    """Flour falling from (x0, y0) straight down, spreading a little; two frames."""
-    d = smooth_d([(x0 - 8, y0 - 2), (x0 + 6, y0 - 2), (x0 + 4, h * 0.5), (x0 + 2, h - 8), (x0 - 18, h - 6), (x0 - 15, h * 0.5)],
-                 tension=0.4)  # fmt: skip
+    """Flour pouring from (x0, y0) straight down: a soft ribbon that widens as it falls, wavering from frame to frame,
+    with puffs drifting off it and a cloud where it lands; two frames."""
+    n = 7
+    left, right = [], []
+    for i in range(n + 1):
+        t = i / n
+        y = y0 - 2 + t * (h - 16 - y0)
+        sway = math.sin(t * 5.5 + frame * 2.4) * (1.2 + 2.2 * t)
+        half = 4.5 + 6.5 * t
+        cx = x0 - 1 - 9 * t + sway
+        left.append((cx - half, y))
+        right.append((cx + half, y))
+    d = smooth_d(right + left[::-1], tension=0.5)
+    core = path(smooth_d([((l[0] + r[0]) / 2 - 1, l[1]) for l, r in zip(left, right)][1:-1], closed=False, tension=0.5),
+                stroke=P.WHITE, width=2.6, opacity="0.9")  # fmt: skip
     puffs = []
-    for i in range(9):
-        t = (i + 0.5 * frame) / 9
-        y = y0 + 8 + t * (h - 26)
-        x = x0 - 3 - t * 7 + (2.5 if (i + frame) % 2 else -2.5)
-        puffs.append(path(circle_d(x, y, 2 + t * 2), fill=P.WHITE, stroke=None))
-    cloud = path(smooth_d([(x0 - 24, h - 2), (x0 - 22, h - 12), (x0 - 8, h - 16 + frame * 2), (x0 + 8, h - 11),
-                           (x0 + 10, h - 2)], tension=0.8), fill=P.WHITE, width=lw(1.5))  # fmt: skip
-    return solid(d, P.mix(P.CREAM, P.TAN, 0.12), depth=0, line=lw(1.5)) + "".join(puffs) + cloud
+    for i in range(6):
+        t = (i + 0.5 * frame + 0.5) / 6.5
+        l, r = left[int(t * n)], right[int(t * n)]
+        side = 1 if (i + frame) % 2 else -1
+        x = (r[0] + 1.5 + t * 3) if side > 0 else (l[0] - 1.5 - t * 3)
+        puffs.append(path(circle_d(x, l[1] + 4, 1.6 + t * 2), fill=P.WHITE, stroke=None, opacity="0.85"))
+        puffs.append(path(circle_d(x + side * (2.5 + t * 2), l[1] + 9, 0.9 + t), fill=P.WHITE, stroke=None, opacity="0.7"))
+    foot = x0 - 10
+    cloud = solid(smooth_d([(foot - 16, h - 2), (foot - 15, h - 10), (foot - 7, h - 15 - frame * 2), (foot + 3, h - 17),
+                            (foot + 12, h - 12 + frame), (foot + 15, h - 2)], tension=0.8), P.WHITE, depth=1.2,
+                  line=lw(1.5))  # fmt: skip
+    return solid(d, FLOUR, depth=0, line=lw(1.5), inner=[core]) + "".join(puffs) + cloud
 
 
 WATER = P.mix(P.BLUE, P.WHITE, 0.35)
@@ -162,18 +178,31 @@ def water_bottle(tilted: bool = False, closed: bool = False) -> str:
 
 
 def water_stream(frame: int, w=30, h=130, x0=15, y0=9) -> str:
-    """Water falling from (x0, y0) straight down, a splash at the foot; three frames."""
-    d = smooth_d([(x0 - 4, y0 - 2), (x0 + 4, y0 - 2), (x0 + 3, h * 0.6), (x0 + 4, h - 10), (x0 - 4, h - 10), (x0 - 3, h * 0.6)],
-                 tension=0.3)  # fmt: skip
-    glints = [path(f"M{f(x0 - 1 + (i + frame) % 2)} {f(y0 + 12 + ((i * 22 + frame * 9) % (h - 40)))}v8", stroke=P.WHITE,
-                   width=1.5, opacity="0.9") for i in range(5)]  # fmt: skip
+    """Water pouring from (x0, y0) straight down: a glossy stream that narrows as it speeds up, ripples running down
+    it, and a splash crown with drops at its foot; three frames."""
+    n = 8
+    left, right = [], []
+    for i in range(n + 1):
+        t = i / n
+        y = y0 - 2 + t * (h - 12 - y0)
+        ripple = math.sin(t * 9 + frame * 2.1) * 0.7
+        half = 4.2 - 1.6 * t + ripple
+        left.append((x0 - half, y))
+        right.append((x0 + half, y))
+    d = smooth_d(right + left[::-1], tension=0.4)
+    glint = path(smooth_d([(x0 - 1.2 + 0.6 * math.sin(t * 7 + frame * 2), y) for t, (_, y) in
+                           ((i / n, left[i]) for i in range(1, n))], closed=False, tension=0.5),
+                 stroke=P.WHITE, width=1.4, opacity="0.9", stroke_dasharray=f"{8 + frame * 2} 5")  # fmt: skip
+    crown = solid(smooth_d([(x0 - 12, h - 4), (x0 - 9, h - 12 - frame), (x0 - 5, h - 8), (x0, h - 14 - frame % 2 * 2),
+                            (x0 + 5, h - 8), (x0 + 9, h - 12 - (2 - frame)), (x0 + 12, h - 4)], tension=0.5),
+                  WATER, depth=0.8, line=lw(1.2))  # fmt: skip
+    pool = solid(ellipse_d(x0, h - 5, 13, 3.6), WATER, depth=0.8, line=lw(1.2))
     drops = []
-    for i, (dx, dy) in enumerate(((-9, -6), (8, -9), (-5, -13), (10, -3), (-11, -1))):
+    for i, (dx, dy) in enumerate(((-10, -16), (9, -19), (-4, -22), (12, -10), (-13, -8))):
         if (i + frame) % 3 != 2:
-            k = 1 + 0.25 * ((i + frame) % 3)
-            drops.append(solid(circle_d(x0 + dx * k, h - 8 + dy * k, 2.2), WATER, depth=0.8, line=lw(1.2)))
-    splash = solid(ellipse_d(x0, h - 7, 11 + frame, 4), WATER, depth=0.8, line=lw(1.2))
-    return splash + solid(d, WATER, depth=0, line=lw(1.5)) + "".join(glints) + "".join(drops)
+            k = 1 + 0.2 * ((i + frame) % 3)
+            drops.append(solid(circle_d(x0 + dx * k * 0.9, h - 6 + dy * k * 0.7, 1.9), WATER, depth=0.6, line=lw(1.1)))
+    return pool + crown + solid(d, WATER, depth=0, line=lw(1.5), inner=[glint]) + "".join(drops)
 
 
 def salt_shaker(w=50, h=90, working=False) -> str:
@@ -456,7 +485,7 @@ def cloth_held(colour=P.BLUE, w=60, h=80) -> str:
 
 
 def tweezers(lying: bool, w=56, h=68) -> str:
-    """Pointed tweezers. Lying: tips down at (28, 54). Carried (70 x 92): tips up at (40, 5)."""
+    """Pointed tweezers with pink grips. Lying: tips down at (28, 54). Carried (70 x 92): tips up at (40, 5)."""
     if lying:
         tip = (28, 56)
         top = (28, 6)
@@ -465,13 +494,15 @@ def tweezers(lying: bool, w=56, h=68) -> str:
         top = (40, 86)
     parts = []
     for k in (-1, 1):
-        mid = (top[0] + k * 9, (top[1] + tip[1]) / 2)
+        mid = (top[0] + k * 10, (top[1] + tip[1]) / 2)
         d = smooth_d([top, mid, (tip[0] + k * 1.5, tip[1] + (6 if lying else -6) * -1)], closed=False, tension=0.5)
-        parts.append(path(d + f"L{f(tip[0] + k * 0.6)} {f(tip[1])}", stroke=P.OUTLINE, width=lw(7)) + path(
-            d + f"L{f(tip[0] + k * 0.6)} {f(tip[1])}", stroke=P.STEEL, width=3.2))
+        d += f"L{f(tip[0] + k * 0.6)} {f(tip[1])}"
+        parts.append(path(d, stroke=P.OUTLINE, width=lw(9)) + path(d, stroke=P.STEEL, width=5)
+                     + path(d, stroke=P.WHITE, width=1.4, opacity="0.8"))  # fmt: skip
         grip_y = (top[1] * 0.6 + tip[1] * 0.4)
-        parts.append(solid(ellipse_d(top[0] + k * 8, grip_y, 3.5, 8), P.PINK, depth=1))
-    parts.append(solid(circle_d(top[0], top[1], 5), P.PINK, depth=1.5))
+        parts.append(solid(ellipse_d(top[0] + k * 9, grip_y, 4.5, 10), P.PINK, depth=1.5,
+                           gloss=f"M{f(top[0] + k * 9 - 1.5)} {f(grip_y - 5)}v5"))  # fmt: skip
+    parts.append(solid(circle_d(top[0], top[1], 5.5), P.PINK, depth=1.5))
     return "".join(parts)
 
 
@@ -484,25 +515,33 @@ def plaster(w=50, h=80) -> str:
 
 
 def needle(w=78, h=82) -> str:
-    """A big sewing needle with red thread through its eye, its point at the upper left (9, 22)."""
+    """A big sewing needle, its point at the upper left (9, 22), with red thread from its eye to a wooden spool at
+    the lower right."""
     px, py = 9, 22
-    ex, ey = 60, 58
+    ex, ey = 54, 50
     a = math.atan2(ey - py, ex - px)
     ux, uy = math.cos(a), math.sin(a)
     nx, ny = -uy, ux
-    r = 3.6
+    r = 4.6
     shaft = (f"M{f(px)} {f(py)}L{f(ex - ux * 4 + nx * r)} {f(ey - uy * 4 + ny * r)}"
              f"A{f(r)} {f(r)} 0 0 0 {f(ex - ux * 4 - nx * r)} {f(ey - uy * 4 - ny * r)}z")
-    eye_c = (ex - ux * 6, ey - uy * 6)
-    eye = path(ellipse_d(eye_c[0], eye_c[1], 4.2, 1.3), fill=P.OUTLINE, stroke=None,
+    eye_c = (ex - ux * 7, ey - uy * 7)
+    eye = path(ellipse_d(eye_c[0], eye_c[1], 5, 1.8), fill=P.OUTLINE, stroke=None,
                transform=f"rotate({f(math.degrees(a))} {f(eye_c[0])} {f(eye_c[1])})")
-    gloss = path(f"M{f(px + ux * 16 + nx * 1)} {f(py + uy * 16 + ny * 1)}l{f(ux * 18)} {f(uy * 18)}", stroke=P.WHITE,
-                 width=1.4, opacity="0.9")
-    thread_d = (f"M{f(eye_c[0])} {f(eye_c[1])}C{f(eye_c[0] + 14)} {f(eye_c[1] - 10)} 78 58 66 72"
-                f"S34 84 30 70S46 56 52 66")
-    back = f"M{f(eye_c[0])} {f(eye_c[1])}C{f(eye_c[0] - 8)} {f(eye_c[1] + 10)} 36 64 24 60"
-    thread = "".join(path(d, stroke=P.OUTLINE, width=lw(5.2)) + path(d, stroke=P.RED, width=2.4) for d in (back, thread_d))
-    return thread + solid(shaft, P.STEEL, depth=1.2) + eye + gloss
+    gloss = path(f"M{f(px + ux * 14 + nx * 1.4)} {f(py + uy * 14 + ny * 1.4)}l{f(ux * 18)} {f(uy * 18)}", stroke=P.WHITE,
+                 width=1.6, opacity="0.9")
+    # the spool: two round wooden ends, red thread wound between them
+    sx, sy = 60, 66
+    wood = P.mix(P.TAN, P.WHITE, 0.2)
+    spool = (solid(rect_d(sx - 14, sy - 16, 28, 6, 3), wood, depth=1.5)
+             + solid(rect_d(sx - 11, sy - 11, 22, 21, 2), P.RED, depth=2.5,
+                     inner=[path(f"M{f(sx - 11)} {f(sy - 6 + k * 5)}l22 -2", stroke=P.shade(P.RED, 0.25), width=1.2)
+                            for k in range(4)], gloss=f"M{f(sx - 7)} {f(sy - 7)}v12")
+             + solid(rect_d(sx - 14, sy + 10, 28, 6, 3), wood, depth=1.5))  # fmt: skip
+    thread_d = f"M{f(eye_c[0])} {f(eye_c[1])}C{f(eye_c[0] + 1)} {f(eye_c[1] + 14)} {f(sx - 18)} {f(sy + 2)} {f(sx - 10)} {f(sy)}"
+    back = f"M{f(eye_c[0])} {f(eye_c[1])}C{f(eye_c[0] - 6)} {f(eye_c[1] + 10)} 30 62 22 64"
+    thread = "".join(path(d, stroke=P.OUTLINE, width=lw(5.4)) + path(d, stroke=P.RED, width=2.6) for d in (back, thread_d))
+    return spool + thread + solid(shaft, P.STEEL, depth=1.4) + eye + gloss
 
 
 def fly(frame: int, w=24, h=24) -> str:
@@ -548,14 +587,20 @@ def _arc(cx, cy, rx, ry, a0, a1, steps=24):
 
 
 def bowl_back() -> str:
-    """The bowl's inside and its rim all round (the front wall covers the near half)."""
+    """The bowl's inside and its rim all round (the front wall covers the near half): a pale glazed inside, shaded
+    under the far rim, with a glint on the far wall."""
     cx, cy, rx, ry = RIM
-    inside = path(ellipse_d(*INNER), fill=P.shade(BOWL, 0.35), stroke=None)
-    far_wall = clipped(ellipse_d(*INNER), path(ellipse_d(cx, cy + 16, INNER[2], INNER[3] + 4), fill=P.shade(BOWL, 0.5),
-                                               stroke=None))  # fmt: skip
+    icx, icy, irx, iry = INNER
+    inside = path(ellipse_d(*INNER), fill=P.mix(BOWL, P.WHITE, 0.25), stroke=None)
+    lit = clipped(ellipse_d(*INNER), path(ellipse_d(icx, icy + 9, irx - 3, iry + 2), fill=P.mix(BOWL, P.WHITE, 0.55),
+                                          stroke=None))  # fmt: skip
+    floor = clipped(ellipse_d(*INNER), path(ellipse_d(icx, icy + 14, irx * 0.55, iry * 0.45), fill=P.mix(BOWL, P.WHITE, 0.68),
+                                            stroke=None))  # fmt: skip
+    glint = path(line_d(_arc(icx, icy, irx - 14, iry - 6, 290, 320)), stroke=P.WHITE, width=2.6, opacity="0.85")
     ring = path(ellipse_d(cx, cy, rx, ry) + ellipse_d(*INNER), fill=BOWL, fill_rule="evenodd", stroke=P.OUTLINE, width=lw())
+    inner_edge = path(ellipse_d(*INNER), stroke=P.shade(BOWL, 0.25), width=lw(1.2))
     gloss = path(line_d(_arc(cx, cy, rx - 4, ry - 2.5, 200, 250)), stroke=P.WHITE, width=2.2, opacity="0.8")
-    return inside + far_wall + ring + gloss
+    return inside + lit + floor + glint + ring + inner_edge + gloss
 
 
 def bowl_front() -> str:
@@ -577,19 +622,37 @@ def bowl_front() -> str:
     return foot + solid(d, BOWL, depth=5, inner=[stripe] + dots) + rim_near + gloss
 
 
-DOUGH = P.mix(P.CREAM, P.TAN, 0.3)
+DOUGH = "#f6dfae"  # the same dough as the pizza base it becomes in the next level
 FLOUR = P.mix(P.WHITE, P.CREAM, 0.6)
 
 
 def flour_heap() -> str:
-    d = smooth_d([(30, 60), (50, 22), (84, 8), (118, 4), (152, 8), (186, 22), (206, 60)], tension=0.7)
-    specks = [path(circle_d(x, y, 1), fill=P.mix(P.TAN, P.WHITE, 0.3), stroke=None) for x, y in ((80, 22), (110, 14), (140, 20), (160, 30), (96, 32))]
-    return solid(d, FLOUR, depth=3, dark=P.mix(FLOUR, P.TAN, 0.35), inner=specks, gloss="M70 22q14 -10 30 -12")
+    """A soft mound of flour with a peak where the stream lands, a shaded flank, puffs and a dusting round its foot."""
+    d = smooth_d([(26, 62), (40, 34), (62, 20), (88, 14), (104, 6), (122, 2), (140, 8), (164, 16), (188, 28), (210, 62)],
+                 tension=0.6)  # fmt: skip
+    dusting = path(smooth_d([(18, 62), (40, 50), (118, 44), (196, 50), (218, 62)], tension=0.8),
+                   fill=P.mix(FLOUR, P.TAN, 0.12), stroke=P.mix(P.OUTLINE, P.WHITE, 0.35), width=lw(1.2))  # fmt: skip
+    flank = path(smooth_d([(132, 6), (160, 20), (196, 40), (208, 62), (150, 62), (140, 36)], tension=0.7),
+                 fill=P.mix(FLOUR, P.TAN, 0.22), stroke=None)  # fmt: skip
+    dents = [path(d2, stroke=P.mix(FLOUR, P.TAN, 0.45), width=1.6) for d2 in
+             ("M70 34q10 -6 22 -4", "M112 22q8 -5 16 -2", "M150 36q10 -4 20 2", "M88 48q12 -5 24 -2")]  # fmt: skip
+    specks = [path(circle_d(x, y, 1.1), fill=P.mix(P.TAN, P.WHITE, 0.25), stroke=None)
+              for x, y in ((80, 26), (110, 14), (142, 22), (162, 32), (96, 38), (126, 44), (60, 44), (176, 48))]  # fmt: skip
+    puffs = "".join(solid(circle_d(x, y, r), P.WHITE, depth=0.8, line=lw(1.2)) for x, y, r in
+                    ((116, 0 + 4, 3.2), (128, 3, 2.4), (106, 8, 2.2)))  # fmt: skip
+    heap = solid(d, FLOUR, depth=3, dark=P.mix(FLOUR, P.TAN, 0.35), inner=[flank] + dents + specks,
+                 gloss="M62 30q16 -14 36 -16")  # fmt: skip
+    return dusting + heap + puffs
 
 
 def water_pool() -> str:
-    d = smooth_d([(66, 22), (90, 12), (124, 10), (160, 14), (176, 24), (150, 32), (110, 33), (78, 30)], tension=0.8)
-    return solid(d, WATER, depth=1.5, gloss="M92 18q12 -4 26 -4", line=lw(1.6))
+    """Water soaking into the flour: a pool with ripple rings round where the stream lands, and a glint."""
+    d = smooth_d([(60, 24), (84, 12), (122, 8), (162, 12), (182, 24), (156, 34), (112, 36), (74, 32)], tension=0.8)
+    ripples = [path(ellipse_d(122, 20, rx, ry), stroke=P.WHITE, width=1.4, opacity=op)
+               for rx, ry, op in ((12, 4, "0.9"), (24, 8, "0.7"), (40, 12, "0.45"))]  # fmt: skip
+    wet = path(smooth_d([(54, 28), (82, 16), (122, 13), (166, 16), (190, 28), (160, 40), (112, 42), (70, 38)], tension=0.8),
+               fill=P.mix(FLOUR, P.TAN, 0.3), stroke=None, opacity="0.8")  # fmt: skip
+    return wet + solid(d, WATER, depth=1.5, inner=ripples, gloss="M90 18q12 -5 24 -5", line=lw(1.6))
 
 
 def salt_on_heap() -> str:
@@ -627,7 +690,7 @@ def dough_swirl(frame: int) -> str:
         a0 = turn + k * 120
         arc = [(118 + (14 + j * 5) * math.cos(math.radians(a0 + j * 40)), 24 + (5 + j * 1.8) * math.sin(math.radians(a0 + j * 40)))
                for j in range(9)]  # fmt: skip
-        swirl.append(path(line_d(arc), stroke=P.shade(DOUGH, 0.25), width=2))
+        swirl.append(path(smooth_d(arc, closed=False, tension=0.6), stroke=P.shade(DOUGH, 0.22), width=2))
     bits = []
     if frame < 4:
         for i in range(6 - frame):
@@ -637,4 +700,4 @@ def dough_swirl(frame: int) -> str:
         for i in range(5 - frame):
             x = 60 + ((i * 37 + frame * 19) % 116)
             bits.append(path(circle_d(x, 20 + (i * 11) % 16, 3), fill=FLOUR, stroke=None))
-    return solid(d, DOUGH, depth=4, inner=swirl, gloss="M64 22q16 -14 40 -16") + "".join(bits)
+    return solid(d, DOUGH, depth=4, dark=P.mix(DOUGH, P.TAN, 0.55), inner=swirl, gloss="M64 22q16 -14 40 -16") + "".join(bits)

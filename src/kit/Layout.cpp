@@ -25,6 +25,10 @@ float fillScale(engine::Size design) {
     return std::max(win.width / design.width, win.height / design.height);
 }
 
+float spanScaleX(engine::Size design) {
+    return window().width / (design.width * fitScale(design));
+}
+
 engine::Vec2 pinnedOrigin(engine::Size design, Pin pin) {
     engine::Size win = window();
     engine::Size scaled = design * fitScale(design);

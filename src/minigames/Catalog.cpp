@@ -26,9 +26,12 @@ engine::Director& director() {
     return engine::Director::instance();
 }
 
-/// The mini-games are opened over a scene of the main game; a plain scene stands in for it.
+/// The mini-games are opened over a scene of the main game; the playroom's wall stands in for it, so that leaving
+/// the main page shows a scene like any other.
 void openMainPage() {
-    director().runWithScene(engine::Scene::create());
+    engine::Scene* standIn = engine::Scene::create();
+    standIn->addChild(MiniGameBgLayer::layerWithFile(MiniGameUtil::getUICommonPath("bg.png")));
+    director().runWithScene(standIn);
     director().pushScene(MiniGameMainPage::scene(4, false));
 }
 

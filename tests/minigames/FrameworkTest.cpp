@@ -191,22 +191,21 @@ TEST_F(Framework, TheCountDownTakesEveryTouchUntilGo) {
 }
 
 TEST_F(Framework, AnIdWithoutAGameChangesNoScene) {
-    start({.scene = "MiniGameMainPage"});
-    EXPECT_EQ(miniGameSceneForId(9), nullptr);
-    EXPECT_EQ(miniGameSceneForId(0), nullptr);
-    // An instructions page whose game is not built yet keeps its start button from leading anywhere.
-    int unbuilt = 0;
-    for (int id = 5; id <= 8 && !unbuilt; ++id) {
-        if (!miniGameSceneForId(id)) unbuilt = id;
+    // Ids outside 1 to 8 have no game and no pictures: their instructions page is built without them and its
+    // start button leads nowhere.
+    for (int id : {0, 9}) {
+        start({.scene = "MiniGameReminder:" + std::to_string(id)});
+        EXPECT_EQ(miniGameSceneForId(id), nullptr);
+        ASSERT_TRUE(find<MiniGameReminder>());
+        std::vector<std::string> errors = game().errors();
+        ASSERT_FALSE(errors.empty()) << "the missing pictures are logged";
+        EXPECT_NE(errors.front().find("mingzi" + std::to_string(id) + ".png"), std::string::npos) << errors.front();
+        game().forget();
+        ASSERT_TRUE(press(ui("start.png")));
+        game().step(60);
+        EXPECT_TRUE(find<MiniGameReminder>()) << "the instructions stay";
+        EXPECT_TRUE(game().errors().empty());
     }
-    if (!unbuilt) GTEST_SKIP() << "every id has its game";
-    globle_GameId = unbuilt;
-    engine::Director::instance().pushScene(MiniGameReminder::scene(unbuilt));
-    game().step(2);
-    EXPECT_TRUE(shows(ui("mingzi" + std::to_string(unbuilt) + ".png")));
-    ASSERT_TRUE(press(ui("start.png")));
-    game().step(60);
-    EXPECT_TRUE(find<MiniGameReminder>()) << "the instructions stay";
 }
 
 TEST_F(Framework, OneBackPressAsksForOneDialogAlsoUnderTheGameOverOverlay) {

@@ -17,6 +17,7 @@
 #include "engine/widgets/ControlButton.h"
 #include "engine/widgets/Menu.h"
 #include "game/Roads.h"
+#include "kit/Layout.h"
 #include "kit/QZ3904kSprite.h"
 #include "kit/QZBgLayer.h"
 #include "kit/QZUtilities.h"
@@ -179,7 +180,9 @@ void PLV_DisplayScene::addScorePlate() {
         return sprite;
     };
     add("qc_rw.png", centre);
-    add("bj_bj4.png", centre);
+    // The content is pinned to the right: the tablecloth reaches out to the window's left edge as well.
+    float span = kit::spanScaleX(designSize_);
+    if (Sprite* table = add("bj_bj4.png", {centre.x * (2 - span), centre.y})) table->setScaleX(span);
     add("qc_ab.png", {centre.x, kBoardY * designSize_.height});
 
     scorePlate_ = RenderTexture::create(static_cast<int>(designSize_.width), static_cast<int>(designSize_.height));

@@ -6,6 +6,7 @@
 #include "app/services/JXAD.h"
 #include "engine/actions/Actions.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
@@ -60,9 +61,12 @@ bool PLV_LevelScene::initLevel(const levels::LevelPlan& plan) {
     }
 
     // The banner keeps the top band clear; the book and the hint pictures hang below it.
+    // It spans the window from the side the corner layer is pinned to.
     Sprite* banner = Sprite::create(kBanner);
-    banner->setAnchorPoint({0, 1});
-    banner->setPosition(0, designSize_.height);
+    bool right = plan.arrangement == Arrangement::Right;
+    banner->setAnchorPoint({right ? 1.0f : 0.0f, 1});
+    banner->setPosition(right ? designSize_.width : 0, designSize_.height);
+    banner->setScaleX(kit::spanScaleX(designSize_));
     cornerLayer_->addChild(banner);
     bannerHeight_ = banner->getContentSize().height;
     return true;
@@ -233,7 +237,9 @@ void PLV_LevelScene::bookItemClickCallback(Object*) {
     setTouchEnabled(false);
     setAllToolsTouchEnableWithOut(false, nullptr);
     bookOpen_ = true;
-    book_.open(this, {designSize_.width * kOpenPage.x, designSize_.height * kOpenPage.y});
+    // Placed on the window, not on the design pinned to one of its corners.
+    Size window = Director::instance().getWinSize();
+    book_.open(this, convertToNodeSpace({window.width * kOpenPage.x, window.height * kOpenPage.y}));
 }
 
 void PLV_LevelScene::bookCloseItemCallback(Object*) {

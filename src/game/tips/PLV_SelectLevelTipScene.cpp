@@ -79,7 +79,9 @@ bool PLV_SelectLevelTipScene::init(int level) {
 
 void PLV_SelectLevelTipScene::addCard() {
     Sprite* card = Sprite::create(picture(level_));
-    card->setPosition(designSize_.width / 2, kCardHeight * designSize_.height);
+    // Placed on the window's height rather than hung from its top, so a tall window keeps it in the middle.
+    Size window = Director::instance().getWinSize();
+    card->setPosition(convertToNodeSpace({window.width / 2, kCardHeight * window.height}));
     addChild(card, 0);
 
     // The banner spans the window's width. On a short window the card is fitted smaller, so the banner makes up
@@ -88,8 +90,7 @@ void PLV_SelectLevelTipScene::addCard() {
     banner->setAnchorPoint({0.5f, 1});
     banner->setPosition(designSize_.width / 2, designSize_.height);
     addChild(banner, 1);
-    float window = Director::instance().getWinSize().width;
-    banner->setScaleX(window / (getScaleX() * banner->getContentSize().width));
+    banner->setScaleX(window.width / (getScaleX() * banner->getContentSize().width));
 
     Sprite* title = Sprite::create(picture(level_ + kTitleOffset));
     title->setPosition(designSize_.width / 2, designSize_.height - kTitleDrop * banner->getContentSize().height);

@@ -6,6 +6,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/widgets/Menu.h"
+#include "kit/Layout.h"
 #include "minigames/framework/MiniGameImageLabelSprite.h"
 #include "minigames/framework/MiniGamePages.h"
 #include "minigames/framework/Pictures.h"
@@ -55,15 +56,17 @@ bool MiniGameCommomBgLayer::init() {
     MiniGameUtil::scaleLayerToMiddleTop(barLayer_, design_);
     addChild(barLayer_, 5);
 
+    // The awning and the bar span the window even where the fitted game leaves a margin at the sides.
+    const float span = kit::spanScaleX(design_);
     Sprite* strip = Sprite::create("ui_ad.png");
     strip->setPosition(w * 0.5f, h - strip->getContentSize().height * 0.5f);
-    strip->setScaleX(w / strip->getContentSize().width);
+    strip->setScaleX(span * w / strip->getContentSize().width);
     barLayer_->addChild(strip);
 
     Sprite* bar = commonSprite("bigmb1.png");
     Size barSize = bar->getContentSize();
     bar->setPosition(w * 0.5f, h - dynamicValue(50) - barSize.height * 0.5f);
-    bar->setScaleX(w / barSize.width);
+    bar->setScaleX(span * w / barSize.width);
     barLayer_->addChild(bar);
 
     MenuItemImage* pause =
@@ -71,6 +74,7 @@ bool MiniGameCommomBgLayer::init() {
     Size button = pause->getContentSize();
     pause->setPosition(barSize.width - button.width * 0.5f, button.height * 0.62f);
     pause->setScale(0.7f);
+    pause->setScaleX(0.7f / span);
     Menu* menu = Menu::createWithItem(pause);
     menu->setPosition(0, 0);
     bar->addChild(menu);

@@ -89,7 +89,9 @@ void MiniGameReminder::initReminderLayer() {
     bar->addChild(menu);
 
     Sprite* panel = commonSprite("tsbar.png");
-    panel->setPosition(design_.width * 0.5f, design_.height * 0.45f);
+    // Placed on the window's height rather than hung from its top, so a tall window keeps it in the middle.
+    Size window = Director::instance().getWinSize();
+    panel->setPosition(topLayer_->convertToNodeSpace({window.width * 0.5f, window.height * 0.45f}));
     topLayer_->addChild(panel, 0);
     addAt(panel, commonSprite("tips.png"), 0.5f, 0.89f);
     addAt(panel, commonSprite(numbered("descripe%d.png", gameId_)), 0.5f, 0.7f);

@@ -41,6 +41,8 @@ MiniGameImageLabelSprite* numberLabel(const std::string& prefix, int n) {
 }
 
 void addAt(engine::Node* parent, engine::Node* child, float fx, float fy) {
+    // A picture that is missing from the package is logged where it was asked for and left out here.
+    if (!child) return;
     engine::Size size = parent->getContentSize();
     child->setPosition(size.width * fx, size.height * fy);
     parent->addChild(child);

@@ -31,7 +31,7 @@ using kit::numbered;
 /// A centred number of the shared digit pictures "<prefix>0.png" to "<prefix>9.png", and "<prefix>minus.png" for a
 /// minus sign.
 [[nodiscard]] MiniGameImageLabelSprite* numberLabel(const std::string& prefix, int n);
-/// Places `child` at the fractions `fx` and `fy` of `parent`'s size, and adds it.
+/// Places `child` at the fractions `fx` and `fy` of `parent`'s size, and adds it; a null child is left out.
 void addAt(engine::Node* parent, engine::Node* child, float fx, float fy);
 
 }  // namespace minigames

@@ -242,8 +242,10 @@ void PLV_CutVegetable::addProgress() {
     if (!progressFrame_ || !progressFigure_) return;
     Size frame = progressFrame_->getContentSize();
     progressFrame_->setAnchorPoint({0.5f, 1});
-    progressFrame_->setPosition(designSize_.width / 2, designSize_.height - bannerHeight_ + 2);
-    progressFrame_->setScaleX(designSize_.width / frame.width);
+    // The wooden strip spans the window like the banner above it; the strip it holds keeps its shape.
+    const float wider = widerThanDesign();
+    progressFrame_->setPosition(wider * designSize_.width / 2, designSize_.height - bannerHeight_ + 2);
+    progressFrame_->setScaleX(wider * designSize_.width / frame.width);
     progressFrame_->setVisible(false);
     progressLayer_->addChild(progressFrame_, 1);
 
@@ -252,6 +254,7 @@ void PLV_CutVegetable::addProgress() {
     Sprite* trough = Sprite::create(kProgressTrough);
     if (!holder || !progressBar_ || !trough) return;
     holder->setPosition(0.6f * frame.width, 0.5f * frame.height);
+    holder->setScaleX(1 / wider);
     progressFrame_->addChild(holder, 3);
     progressBar_->setAnchorPoint({0, 1});
     progressBar_->setPosition(0, 0.87f * frame.height);

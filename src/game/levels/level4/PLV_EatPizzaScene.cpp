@@ -14,6 +14,7 @@
 #include "engine/storage/UserDefaults.h"
 #include "game/Roads.h"
 #include "game/levels/Cues.h"
+#include "kit/Layout.h"
 #include "kit/ProgressBar.h"
 #include "kit/QZBgLayer.h"
 #include "kit/QZPopLayer.h"
@@ -101,6 +102,7 @@ bool PLV_EatPizzaScene::init() {
     if (Sprite* banner = Sprite::create(kBanner)) {
         banner->setAnchorPoint({0, 1});
         banner->setPosition(0, designSize_.height);
+        banner->setScaleX(kit::spanScaleX(designSize_));
         uiLayer_->addChild(banner);
         bannerHeight_ = banner->getContentSize().height;
     }

@@ -13,6 +13,7 @@
 #include "engine/storage/UserDefaults.h"
 #include "engine/widgets/Menu.h"
 #include "game/Roads.h"
+#include "kit/Layout.h"
 #include "kit/QZBgLayer.h"
 #include "kit/QZUtilities.h"
 
@@ -107,6 +108,7 @@ bool PLV_DressGirlScene::init() {
     if (Sprite* banner = Sprite::create(kBanner)) {
         banner->setAnchorPoint({0, 1});
         banner->setPosition(0, designSize_.height);
+        banner->setScaleX(kit::spanScaleX(designSize_));
         uiLayer_->addChild(banner);
     }
     addGirl();

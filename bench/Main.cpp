@@ -1,6 +1,7 @@
-// Runs the benchmarks, then sets the three ways of drawing sprites side by side: the scene graph (a), a hand-written
-// loop with one texture and one draw call (b), and SDL's own renderer (c). The scene graph holds when (a) takes at
-// most 1.25 times (b) and less than (c), and drawing an unchanged scene allocates nothing.
+// Runs the benchmarks, prints the table of every scene, then sets the three ways of drawing sprites side by side: the
+// scene graph (a), a hand-written loop with one texture and one draw call (b), and SDL's own renderer (c). The scene
+// graph holds when (a) takes at most 1.25 times (b) and less than (c), and drawing an unchanged scene allocates
+// nothing.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -10,6 +11,8 @@
 #include <map>
 #include <string>
 #include <vector>
+
+#include "SceneTable.h"
 
 namespace {
 
@@ -86,12 +89,14 @@ int main(int argc, char** argv) {
     std::string repetitions = "--benchmark_repetitions=5", interleave = "--benchmark_enable_random_interleaving=true",
                 aggregates = "--benchmark_report_aggregates_only=true", minTime = "--benchmark_min_time=0.2";
     args.insert(args.begin() + 1, {repetitions.data(), interleave.data(), aggregates.data(), minTime.data()});
+    bench::registerSceneTable();
     int count = static_cast<int>(args.size());
     benchmark::Initialize(&count, args.data());
     if (benchmark::ReportUnrecognizedArguments(count, args.data())) return EXIT_FAILURE;
     Collector collector;
     benchmark::RunSpecifiedBenchmarks(&collector);
     benchmark::Shutdown();
+    bench::printSceneTable();
     bool holds = compare(collector);
     return holds && !collector.anyFailed() ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -87,6 +87,8 @@ std::unique_ptr<Window> Window::open(int width, int height, std::string& error) 
     window->vsync_ = sixty && SDL_GL_SetSwapInterval(1) == 0;
     if (!window->vsync_) SDL_GL_SetSwapInterval(0);
     window->quitAfterFirstFrame_ = SDL_getenv("BRELO_QUIT_AFTER_FIRST_FRAME") != nullptr;
+    window->paced_ = SDL_getenv("BRELO_TOUR") == nullptr;
+    window->finish_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
     return window;
 }
 
@@ -101,6 +103,11 @@ void Window::present() {
         SDL_Event quit{};
         quit.type = SDL_QUIT;
         SDL_PushEvent(&quit);
+        return;
+    }
+    if (!paced_) {
+        // Unpaced, the driver would queue frames faster than it draws them: each one is finished before the next.
+        if (finish_) finish_();
         return;
     }
     const std::uint64_t time = now();

@@ -27,7 +27,8 @@ public:
 
     /// Shows the frame, then sleeps until the next one is due. Late frames are not made up. With
     /// BRELO_QUIT_AFTER_FIRST_FRAME set, the first frame shown writes the line "first frame" to standard output and
-    /// asks to quit at once, for timing the start.
+    /// asks to quit at once, for timing the start. With BRELO_TOUR set (the game's walk through its scenes, for
+    /// measuring them) frames follow each other as fast as they are drawn.
     void present();
 
 private:
@@ -39,6 +40,8 @@ private:
     float pixelScale_ = 1;
     bool vsync_ = false;
     bool quitAfterFirstFrame_ = false;
+    bool paced_ = true;
+    void (*finish_)() = nullptr;
     std::uint64_t due_ = 0;
 };
 

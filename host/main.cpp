@@ -2,6 +2,7 @@
 // classes load the game's library and drive it through its JNI entries, as the phone's host does.
 #include <SDL.h>
 #include <jni.h>
+#include <malloc.h>
 
 #include <cstdio>
 #include <string>
@@ -16,6 +17,8 @@
 #endif
 
 namespace {
+
+constexpr int kLargeBlock = 128 * 1024;
 
 int fail(const std::string& line) {
     std::fprintf(stderr, "play: %s\n", line.c_str());
@@ -64,6 +67,10 @@ bool runGame(JNIEnv* env, play::Window& window, const std::string& dataDir) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The pictures of a scene, on the GL driver's side too, are large blocks: they go straight back to the system
+    // when the scene has gone, instead of the allocator raising its threshold and keeping them in a heap that the
+    // next scene's pictures fragment.
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
     std::string error;
     const auto options = play::parseOptions(argc, argv, error);
     if (!options) return fail(error);

@@ -21,9 +21,9 @@ protected:
     [[nodiscard]] static PLV_ChangeClothesScene* scene() { return level<PLV_ChangeClothesScene>(); }
 
     /// The middle of the place where `tool` counts, in the window.
-    [[nodiscard]] Vec2 zoneOf(Tool tool) const { return game_->toWindow(scene()->zoneOnScreen(tool).center()); }
+    [[nodiscard]] Vec2 zoneOf(Tool tool) { return play().zoneOf(tool); }
 
-    static constexpr const char* kTable[] = {"hyf_xzl_wq.png", "hyf_xzl_cm.png", "hyf_xzl_mc.png", "hyf_xzl_cd.png"};
+    static constexpr const auto& kTable = play::LevelPlay::kClothesTools;
 };
 
 TEST_F(ChangeClothes, TheFourToolsWornInAnyOrderEndTheLevelWithCheerBalloonsAndTheStoredPass) {
@@ -31,7 +31,7 @@ TEST_F(ChangeClothes, TheFourToolsWornInAnyOrderEndTheLevelWithCheerBalloonsAndT
     engine::Node* content = scene()->contentNode();
     for (Tool tool : {Tool::kKnife, Tool::kHat, Tool::kApron, Tool::kSpatula}) {
         ASSERT_FALSE(scene()->isFinished()) << "not before the fourth tool";
-        dragTool(kTable[tool], zoneOf(tool));
+        ASSERT_TRUE(play().wear(tool));
         EXPECT_FALSE(game_->findSprite(kTable[tool])) << "a used tool is put away";
         game_->step(10);
         EXPECT_EQ(scene()->worn(tool)->getOpacity(), 255) << "and worn";
@@ -160,9 +160,7 @@ TEST_F(ChangeClothes, TheShortAndTallWindowsKeepEveryPieceOnScreenAndTheLevelPla
             EXPECT_GE(sprite.box.minX(), -0.5f) << sprite.picture << " at " << height;
             EXPECT_LE(sprite.box.maxX(), 320.5f) << sprite.picture << " at " << height;
         }
-        for (Tool tool : {Tool::kApron, Tool::kHat, Tool::kSpatula, Tool::kKnife}) {
-            dragTool(kTable[tool], zoneOf(tool));
-        }
+        for (Tool tool : {Tool::kApron, Tool::kHat, Tool::kSpatula, Tool::kKnife}) ASSERT_TRUE(play().wear(tool));
         EXPECT_TRUE(scene()->isFinished()) << height;
     }
 }
@@ -171,8 +169,7 @@ TEST_F(ChangeClothes, ThePassSurvivesARestart) {
     std::filesystem::path data = std::filesystem::temp_directory_path() / ("brelo-level1-" + std::to_string(getpid()));
     std::filesystem::remove_all(data);
     start("PLV_ChangeClothesScene", 640, 960, data.string());
-    for (Tool tool : {Tool::kApron, Tool::kHat, Tool::kSpatula, Tool::kKnife}) dragTool(kTable[tool], zoneOf(tool));
-    game_->step(150);
+    ASSERT_TRUE(play().finishChangeClothes());
     game_.reset();
     start("PLV_StartScene", 640, 960, data.string());
     EXPECT_EQ(game_->store().at("LEVEL_1_PASSED"), engine::PlistValue(true));

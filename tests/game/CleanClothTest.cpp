@@ -24,66 +24,17 @@ protected:
     [[nodiscard]] Vec2 onScreen(const engine::Node* node, Vec2 local) const {
         return game_->toWindow(node->convertToWorldSpace(local));
     }
-    /// The middle of a target of the child, in the window.
-    [[nodiscard]] Vec2 middleOf(int tag) const {
-        engine::Sprite* target = scene()->target(tag);
-        engine::Size size = target->getContentSize();
-        return onScreen(target, {size.width / 2, size.height / 2});
-    }
-    [[nodiscard]] Vec2 actingPointOf(Tool which) const {
-        WVTouchableSprite* sprite = tool(which);
-        return game_->toWindow(sprite->getParent()->convertToWorldSpace(sprite->getPosition()));
-    }
 
     /// Picks a tool up just by its acting point (the needle can only be held by its bottom-left square).
-    void pickUpByActingPoint(Tool which) {
-        finger_ = actingPointOf(which) + Vec2{1, -3};
-        game_->down(0, finger_);
-        game_->step();
-        held_ = which;
-    }
-    void moveTo(Vec2 point, int steps = 5) {
-        Vec2 from = finger_, by = point - actingPointOf(held_);
-        for (int i = 1; i <= steps; ++i) {
-            finger_ = from + by * (static_cast<float>(i) / static_cast<float>(steps));
-            game_->move(0, finger_);
-            game_->step();
-        }
-    }
-    void letGo() { lift(finger_); }
-    void waitForTool(Tool which) {
-        ASSERT_TRUE(game_->stepUntil([&] { return tool(which)->isTouchEnabled(); }, 400)) << which;
-    }
+    void pickUpByActingPoint(Tool which) { play().pickUp(tool(which), {1, -3}); }
+    void moveTo(Vec2 point, int steps = 5) { play().carryTo(point, steps); }
+    void letGo() { play().letGo(); }
+    void waitForTool(Tool which) { ASSERT_TRUE(play().waitForTool(scene(), which)) << which; }
 
-    void sprayFlies() {
-        pickUpByActingPoint(Tool::kInsecticide);
-        for (int pass = 0; pass < 3; ++pass) {
-            for (float x = 130; x <= 280; x += 15) moveTo({x, 380}, 3);
-            for (float x = 280; x >= 130; x -= 15) moveTo({x, 392}, 3);
-        }
-        letGo();
-    }
-    void wipeMud() {
-        pickUpByActingPoint(Tool::kCloth);
-        for (int i = 0; i < 4; ++i) moveTo(middleOf(PLV_CleanClothScene::kStain1 + i));
-        letGo();
-    }
-    void plaster(int scrape) {
-        engine::Sprite* target = scene()->target(PLV_CleanClothScene::kScrape1 + scrape);
-        Vec2 at = onScreen(target->getParent(), target->getPosition());
-        pickUpByActingPoint(Tool::kPlaster);
-        moveTo(at + Vec2{0, 10});
-        letGo();
-        game_->step(40);
-    }
-    void sew(int hole) {
-        pickUpByActingPoint(Tool::kNeedle);
-        moveTo(middleOf(PLV_CleanClothScene::kHole1 + hole));
-        letGo();
-    }
-
-    Vec2 finger_;
-    Tool held_ = Tool::kInsecticide;
+    void sprayFlies() { play().sprayFlies(); }
+    void wipeMud() { play().wipeMud(); }
+    void plaster(int scrape) { play().plaster(scrape); }
+    void sew(int hole) { play().sew(hole); }
 };
 
 TEST_F(CleanCloth, TheFiveStepsPutTheChildRightAndEndTheLevel) {

@@ -23,83 +23,21 @@ protected:
 
     [[nodiscard]] static PLV_ClearAwayScene* scene() { return level<PLV_ClearAwayScene>(); }
 
-    /// Where a target of the room is in the window, or off screen once it has gone.
-    [[nodiscard]] Vec2 targetAt(int tag) const {
-        engine::Sprite* target = scene()->target(tag);
-        if (!target) return {-100, -100};
-        return game_->toWindow(target->getParent()->convertToWorldSpace(target->getPosition()));
-    }
+    [[nodiscard]] Vec2 targetAt(int tag) { return play().roomTargetAt(tag); }
     [[nodiscard]] WVTouchableSprite* tool(Tool which) const { return scene()->tools()[which]; }
-    [[nodiscard]] Vec2 actingPointOf(Tool which) const {
-        WVTouchableSprite* sprite = tool(which);
-        return game_->toWindow(sprite->getParent()->convertToWorldSpace(sprite->getPosition()));
-    }
 
     /// Picks the tool up by its acting point (the sprayer can only be held by its head) and takes that point
     /// through `points`, a few frames to each; the finger stays down.
-    void pickUp(Tool which) {
-        finger_ = actingPointOf(which) + Vec2{2, -2};
-        game_->down(0, finger_);
-        game_->step();
-    }
-    void moveTo(Tool which, Vec2 point, int steps = 5) {
-        Vec2 from = finger_, by = point - actingPointOf(which);
-        for (int i = 1; i <= steps; ++i) {
-            finger_ = from + by * (static_cast<float>(i) / static_cast<float>(steps));
-            game_->move(0, finger_);
-            game_->step();
-        }
-    }
-    void letGo() { lift(finger_); }
-    void sweep(Tool which, const std::vector<Vec2>& points) {
-        pickUp(which);
-        for (Vec2 point : points) moveTo(which, point);
-        letGo();
-    }
-    /// A little grid of points around `centre`, for foam that lies scattered.
-    static std::vector<Vec2> around(Vec2 centre) {
-        std::vector<Vec2> points;
-        for (float dy : {-10.0f, 0.0f, 10.0f}) {
-            for (float dx : {-12.0f, 0.0f, 12.0f}) points.push_back(centre + Vec2{dx, dy});
-        }
-        return points;
-    }
-    void waitForTool(Tool which) {
-        ASSERT_TRUE(game_->stepUntil([&] { return tool(which)->isTouchEnabled(); }, 400)) << kTools[which];
-    }
+    void pickUp(Tool which) { play().pickUp(tool(which)); }
+    void moveTo(Tool /*which*/, Vec2 point, int steps = 5) { play().carryTo(point, steps); }
+    void letGo() { play().letGo(); }
+    void waitForTool(Tool which) { ASSERT_TRUE(play().waitForTool(scene(), which)) << kTools[which]; }
 
-    void spray() {
-        Vec2 stains[3];
-        for (int k = 0; k < 3; ++k) stains[k] = targetAt(PLV_ClearAwayScene::kStain1 + k);
-        sweep(Tool::kDetergent, {stains[0], stains[1], stains[2]});
-    }
-    void wash() {
-        std::vector<Vec2> points;
-        for (int k = 0; k < 3; ++k) {
-            engine::Sprite* stain = scene()->target(PLV_ClearAwayScene::kStain1 + k);
-            Vec2 centre = game_->toWindow(scene()->room()->convertToWorldSpace(stain->getPosition()));
-            for (Vec2 point : around(centre)) points.push_back(point);
-        }
-        sweep(Tool::kSprayer, points);
-    }
-    void wipe() {
-        std::vector<Vec2> drops;
-        for (int k = 0; k < 3; ++k) drops.push_back(targetAt(PLV_ClearAwayScene::kFirstDrop + k));
-        sweep(Tool::kRag, drops);
-    }
+    void spray() { play().spray(); }
+    void wash() { play().wash(); }
+    void wipe() { play().wipe(); }
     /// Carries the target `tag` with `which` into the receiver that slides in for it.
-    void carry(Tool which, int tag) {
-        pickUp(which);
-        moveTo(which, targetAt(tag));
-        ASSERT_TRUE(scene()->isCarrying()) << tag;
-        game_->step(40);  // the receiver slides in
-        moveTo(which, {50, 50});
-        game_->step(2);
-        letGo();
-        EXPECT_TRUE(game_->stepUntil([&] { return !scene()->isCarrying(); }, 120)) << "dropped " << tag;
-    }
-
-    Vec2 finger_;
+    void carry(Tool which, int tag) { EXPECT_TRUE(play().carry(which, tag)) << "carried and dropped " << tag; }
 };
 
 TEST_F(ClearAway, TheFiveStepsInTheirOrderClearTheRoomAndEndTheLevel) {
@@ -155,7 +93,8 @@ TEST_F(ClearAway, OpeningTheBookMidWashEndsTheDragAndStillLeavesTheDrops) {
     std::vector<Vec2> points;
     for (int k = 0; k < 3; ++k) {
         engine::Sprite* stain = scene()->target(PLV_ClearAwayScene::kStain1 + k);
-        for (Vec2 p : around(game_->toWindow(scene()->room()->convertToWorldSpace(stain->getPosition())))) {
+        for (Vec2 p :
+             play::LevelPlay::around(game_->toWindow(scene()->room()->convertToWorldSpace(stain->getPosition())))) {
             points.push_back(p);
         }
     }

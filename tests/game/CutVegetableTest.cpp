@@ -94,56 +94,12 @@ protected:
         ASSERT_TRUE(game_->stepUntil([] { return game() && game()->phase() == Phase::Playing; }, 240));
     }
 
-    /// Where a node of the vegetable layer stands in the window.
-    [[nodiscard]] Vec2 onScreen(const engine::Node* node) const {
-        return game_->toWindow(node->getParent()->convertToWorldSpace(node->getPosition()));
-    }
-
     /// Where a child swipes: across the whole field, at the height where most pieces that can be cut fly now.
-    [[nodiscard]] std::optional<float> aim() const {
-        std::optional<float> best;
-        int most = 0;
-        for (const auto& piece : game()->liveVegetables()) {
-            float y = onScreen(piece).y;
-            if (y < 30 || y > 440) continue;
-            int crossed = 0;
-            for (const auto& other : game()->liveVegetables()) {
-                if (!other->isEnableCutTheVegetable() || other->isDeleteSp() || other->generation >= 3) continue;
-                float half = other->getContentSize().height / 2;
-                if (std::abs(onScreen(other).y - y) < half) ++crossed;
-            }
-            if (crossed > most) most = crossed, best = y;
-        }
-        return best;
-    }
-
+    [[nodiscard]] std::optional<float> aim() { return play().aim(); }
     /// One swipe through `at`, `length` points long and a little downhill, in `frames` frames.
-    void swipe(Vec2 at, int id = 0, float length = 100, int frames = 6) {
-        Vec2 from = at - Vec2{length / 2, -8};
-        Vec2 way{length, -16};
-        game_->down(id, from);
-        game_->step();
-        for (int i = 1; i <= frames; ++i) {
-            game_->move(id, from + way * (static_cast<float>(i) / static_cast<float>(frames)));
-            game_->step();
-        }
-        game_->up(id, from + way);
-        game_->step();
-    }
-
-    /// A child's pace: two swipes a second, each a quick flick across the field where most pieces fly, until the
-    /// game is over.
-    void playLikeAChild() {
-        constexpr int kFlick = 5, kEveryHalfSecond = 30;
-        while (game() && game()->phase() == Phase::Playing) {
-            int used = 0;
-            if (std::optional<float> y = aim()) {
-                swipe({160, *y}, 0, 320, kFlick);
-                used = kFlick + 2;
-            }
-            game_->step(kEveryHalfSecond - used);
-        }
-    }
+    void swipe(Vec2 at) { play().swipe(at); }
+    /// A child's pace: two swipes a second, each a quick flick across the field, until the game is over.
+    void playLikeAChild() { play().cutUntilOver(30); }
 
     [[nodiscard]] bool soundTimerRuns() const { return game()->isScheduled(&PLV_CutVegetable::cutSoundSchedule); }
 };

@@ -23,26 +23,10 @@ protected:
     [[nodiscard]] static PLV_DressGirlScene* dressUp() { return level<PLV_DressGirlScene>(); }
 
     /// A point of `sprite`'s picture, as fractions of its size, in the window.
-    [[nodiscard]] Vec2 pointOf(const engine::Sprite* sprite, Vec2 fraction) const {
-        engine::Size size = sprite->getContentSize();
-        return game_->toWindow(sprite->convertToWorldSpace({size.width * fraction.x, size.height * fraction.y}));
-    }
-    void undress() {
-        game_->tap(pointOf(dressUp()->apron(), {0.5f, 0.5f}));
-        game_->tap(pointOf(dressUp()->hat(), {0.5f, 0.4f}));
-        game_->step(20);
-    }
-    /// Opens a wardrobe with its button and picks garment `n` from its grid.
-    void pick(Category category, int n) {
-        game_->tap(game_->toWindow(dressUp()->categoryButton(category)->worldBoundingBox().center()));
-        game_->step(20);
-        ASSERT_TRUE(QZScrollView::openChooser()) << "the grid opened";
-        static constexpr const char* kThumbnails[] = {"gys_sl_sz_sz_", "gys_sl_qk_qk_", "gys_sl_cq_cq_",
-                                                      "gys_sl_xz_xz_", "gys_sl_bb_bb_"};
-        ASSERT_TRUE(game_->tap(std::string(kThumbnails[category - 1]) + std::to_string(n) + ".png"));
-        game_->step(20);
-        ASSERT_FALSE(QZScrollView::openChooser()) << "and closed";
-    }
+    [[nodiscard]] Vec2 pointOf(const engine::Sprite* sprite, Vec2 fraction) { return play().pointOf(sprite, fraction); }
+    void undress() { play().undress(); }
+    /// Opens a wardrobe with its button and picks garment `n` from its grid, which closes.
+    void pick(Category category, int n) { ASSERT_TRUE(play().pick(category, n)) << category << " " << n; }
     [[nodiscard]] std::string wearing(Category category) const {
         engine::Sprite* garment = dressUp()->worn(category);
         return garment ? garment->getPictureName() : "";

@@ -24,30 +24,9 @@ protected:
     }
 
     /// A quick drag of a slice from the pizza to the plate, in four frames; it lands by itself.
-    void takeASlice() {
-        Vec2 pizza = middleOnScreen(race()->playerPizza()), plate = middleOnScreen(race()->eatingPlate());
-        game_->down(0, pizza);
-        game_->step();
-        game_->move(0, (pizza + plate) * 0.5f);
-        game_->step();
-        game_->move(0, plate);
-        game_->step();
-        game_->up(0, plate);
-        game_->step();
-    }
-
+    void takeASlice() { play().takeASlice(); }
     /// A child's pace, three touches a second: a drag, then five taps on the slice once it has landed.
-    void eatASlice() {
-        constexpr int kTouchEvery = 20;
-        takeASlice();
-        game_->step(kTouchEvery - 4);
-        ASSERT_TRUE(game_->stepUntil([] { return race()->isTouchEnabled(); }, 30)) << "the slice lands";
-        Vec2 plate = middleOnScreen(race()->eatingPlate());
-        for (int bite = 0; bite < PLV_EatPizzaScene::kBites; ++bite) {
-            game_->tap(plate);
-            game_->step(kTouchEvery - 2);
-        }
-    }
+    void eatASlice() { ASSERT_TRUE(play().eatASlice(20)) << "the slice lands"; }
 
     void practice() {
         eatASlice();

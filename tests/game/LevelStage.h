@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "LevelPlay.h"
 #include "drive/Harness.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Scene.h"
@@ -23,15 +24,20 @@ protected:
             EXPECT_EQ(game_->errors(), std::vector<std::string>{});
         }
         QZGameScene::setMiniGamesFactory(nullptr);
+        play_.reset();
         game_.reset();
     }
 
     void start(std::string scene, int width = 640, int height = 960, std::string dataDir = {}) {
+        play_.reset();
         game_.reset();
         game_ = std::make_unique<drive::Harness>(drive::HarnessOptions{
             .scene = std::move(scene), .width = width, .height = height, .dataDir = std::move(dataDir)});
+        play_ = std::make_unique<play::LevelPlay>(*game_);
         game_->step();
     }
+    /// The shared play of the levels, on the running harness.
+    [[nodiscard]] play::LevelPlay& play() { return *play_; }
 
     /// The level layer of type T in the running scene, or null.
     template <class T>
@@ -49,18 +55,9 @@ protected:
         EXPECT_TRUE(sprite) << picture;
         return sprite ? sprite->center() : engine::Vec2{-100, -100};
     }
-    [[nodiscard]] bool shows(std::string_view picture) const {
-        auto sprite = game_->findSprite(picture);
-        return sprite && sprite->opacity > 0;
-    }
-    [[nodiscard]] int countOf(std::string_view picture) const {
-        auto all = game_->sprites();
-        return static_cast<int>(
-            std::count_if(all.begin(), all.end(), [&](const auto& s) { return s.picture == picture; }));
-    }
-    [[nodiscard]] long played(std::string_view sound) const {
-        return std::count(game_->sounds().begin(), game_->sounds().end(), sound);
-    }
+    [[nodiscard]] bool shows(std::string_view picture) const { return play_->shows(picture); }
+    [[nodiscard]] int countOf(std::string_view picture) const { return play_->countOf(picture); }
+    [[nodiscard]] long played(std::string_view sound) const { return play_->played(sound); }
 
     /// Picks the tool up at `from` and moves it, finger and all, by `by`; the finger stays down.
     void hold(engine::Vec2 from, engine::Vec2 by, int steps = 8) {
@@ -77,16 +74,7 @@ protected:
     }
     /// Drags the tool showing `picture` so that its acting point lands on `target`, and lets go there.
     void dragTool(std::string_view picture, engine::Vec2 target, int steps = 8) {
-        auto sprite = game_->findSprite(picture);
-        ASSERT_TRUE(sprite) << picture;
-        engine::Vec2 acting = actingPoint(*sprite);
-        engine::Vec2 grab = sprite->center();
-        game_->drag(grab, grab + (target - acting), steps);
-    }
-    /// Where a sprite's anchor (a tool's acting point) is in the window.
-    [[nodiscard]] engine::Vec2 actingPoint(const drive::SpriteInfo& sprite) const {
-        engine::Node* node = sprite.node;
-        return game_->toWindow(node->getParent()->convertToWorldSpace(node->getPosition()));
+        ASSERT_TRUE(play_->dragTool(picture, target, steps));
     }
 
     /// The display has come, showing `content`, the level's finished content.
@@ -104,4 +92,5 @@ protected:
     }
 
     std::unique_ptr<drive::Harness> game_;
+    std::unique_ptr<play::LevelPlay> play_;
 };

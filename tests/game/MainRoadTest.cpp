@@ -7,30 +7,14 @@
 #include "engine/TempFolder.h"
 #include "engine/core/Image.h"
 #include "game/display/PLV_DisplayScene.h"
-#include "game/levels/changeclothes/PLV_ChangeClothesScene.h"
 #include "game/map/PLV_SelectLevelScene.h"
 
 namespace {
 
 using engine::Vec2;
-using Tool = PLV_ChangeClothesScene::Tool;
 
 class MainRoad : public LevelStage {
 protected:
-    /// Steps until the scene named `name` runs; false if it does not come within `frames`.
-    [[nodiscard]] bool reaches(std::string_view name, int frames) {
-        return game_->stepUntil([&] { return game_->sceneName() == name; }, frames);
-    }
-    void dressTheCook() {
-        constexpr const char* kTools[] = {"hyf_xzl_wq.png", "hyf_xzl_cm.png", "hyf_xzl_mc.png", "hyf_xzl_cd.png"};
-        for (Tool tool : {Tool::kApron, Tool::kHat, Tool::kSpatula, Tool::kKnife}) {
-            auto* scene = level<PLV_ChangeClothesScene>();
-            ASSERT_NE(scene, nullptr);
-            dragTool(kTools[tool], game_->toWindow(scene->zoneOnScreen(tool).center()));
-            game_->step(10);
-        }
-    }
-
     TempFolder data_;
 };
 
@@ -41,12 +25,11 @@ TEST_F(MainRoad, ANewPlayerGoesFromTheTitleThroughLevelOneToTheDisplayAndTheCarD
     ASSERT_EQ(game_->sceneName(), "PLV_SelectLevelScene");
 
     // The car drives to level 1 and opens its card by itself.
-    ASSERT_TRUE(reaches("PLV_SelectLevelTipScene", 200));
+    ASSERT_TRUE(play().reaches("PLV_SelectLevelTipScene", 200));
     ASSERT_TRUE(game_->tap("ui_tsjm_qq_3.png"));
-    ASSERT_TRUE(reaches("PLV_ChangeClothesScene", 60));
+    ASSERT_TRUE(play().reaches("PLV_ChangeClothesScene", 60));
 
-    dressTheCook();
-    ASSERT_TRUE(reaches("PLV_DisplayScene", 400)) << "after the balloons";
+    ASSERT_TRUE(play().finishChangeClothes()) << "the display comes after the balloons";
     EXPECT_EQ(game_->store().at("LEVEL_1_PASSED"), engine::PlistValue(true));
     EXPECT_TRUE(game_->findSprite("ui_bg_2.jpg"));
     auto hat = game_->findSprite("hyf_xzl_cm.png");
@@ -84,7 +67,7 @@ TEST_F(MainRoad, ANewPlayerGoesFromTheTitleThroughLevelOneToTheDisplayAndTheCarD
     auto* map = level<PLV_SelectLevelScene>();
     ASSERT_NE(map, nullptr);
     EXPECT_TRUE(map->isCarMoving());
-    ASSERT_TRUE(reaches("PLV_SelectLevelTipScene", 120));
+    ASSERT_TRUE(play().reaches("PLV_SelectLevelTipScene", 120));
     EXPECT_EQ(game_->store().at("LevelIndexCarIn").asInt(), 2);
 
     // The next run on the same data: the car waits on level 2, and level 1 still opens.
@@ -97,7 +80,7 @@ TEST_F(MainRoad, ANewPlayerGoesFromTheTitleThroughLevelOneToTheDisplayAndTheCarD
     EXPECT_NEAR(wheels.x, two.x, 0.5f);
     EXPECT_NEAR(wheels.y, two.y, 0.5f);
     game_->tap(map->map()->convertToWorldSpace(levelPointDisplayArray[0] * 0.5f));
-    EXPECT_TRUE(reaches("PLV_SelectLevelTipScene", 30));
+    EXPECT_TRUE(play().reaches("PLV_SelectLevelTipScene", 30));
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ namespace {
 using engine::Vec2;
 using Stage = PLV_MakeMixtureScene::Stage;
 
-constexpr const char* kTable[] = {"ql_xzl_mf.png", "ql_xzl_qs.png", "ql_xzl_yp.png", "ql_xzl_hy.png", "ql_xzl_jbq.png"};
+constexpr const auto& kTable = play::LevelPlay::kMixtureTools;
 
 class MakeMixture : public LevelStage {
 protected:
@@ -22,22 +22,11 @@ protected:
     [[nodiscard]] static PLV_MakeMixtureScene* scene() { return level<PLV_MakeMixtureScene>(); }
 
     /// Lifts the tool of `step` (1 first) from the table up to the bowl.
-    void lift(int step) {
-        Vec2 from = centreOf(kTable[step - 1]);
-        game_->drag(from, {from.x, 300}, 6);
-    }
+    void lift(int step) { play().liftToBowl(step); }
     /// Waits for the next tool to be ready.
-    void waitForStep(int step) {
-        ASSERT_TRUE(game_->stepUntil(
-            [&] {
-                return scene()->step() == step && scene()->stage() == Stage::Waiting &&
-                       scene()->tools()[step - 1]->isTouchEnabled();
-            },
-            400))
-            << "step " << step;
-    }
-    void tapPourer() { game_->tap(game_->toWindow(scene()->pourer()->worldBoundingBox().center())); }
-    void tapShaker() { game_->tap(game_->toWindow(scene()->shaker()->worldBoundingBox().center())); }
+    void waitForStep(int step) { ASSERT_TRUE(play().waitForMixtureStep(step)) << "step " << step; }
+    void tapPourer() { play().tapPourer(); }
+    void tapShaker() { play().tapShaker(); }
 };
 
 TEST_F(MakeMixture, TiltingPoursShakingSaltsAndTheMixersExitLeavesForTheDisplayWithThePassStored) {

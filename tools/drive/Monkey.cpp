@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <exception>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
@@ -373,7 +374,10 @@ std::string monkeyRepeatLine(const MonkeyOptions& options) {
            std::to_string(options.seed);
 }
 
-MonkeyResult runMonkey(const MonkeyOptions& options) {
+namespace {
+
+/// A bout on `given`, or on a harness of its own when null.
+MonkeyResult runBout(Harness* given, const MonkeyOptions& options) {
     const std::string bout = options.scene + " at " + std::to_string(options.width) + "x" +
                              std::to_string(options.height) + ", seed " + std::to_string(options.seed);
     MonkeyResult result;
@@ -389,13 +393,18 @@ MonkeyResult runMonkey(const MonkeyOptions& options) {
         result.failure = bout + ": " + what + "; repeat: " + monkeyRepeatLine(at(result.events));
     };
     try {
-        Harness harness(HarnessOptions{.scene = options.sceneFactory ? std::string() : options.scene,
+        std::optional<Harness> own;
+        if (!given) {
+            own.emplace(HarnessOptions{.scene = options.sceneFactory ? std::string() : options.scene,
                                        .sceneFactory = options.sceneFactory,
                                        .width = options.width,
                                        .height = options.height,
                                        .seed = options.seed,
                                        .echoLog = options.verbose});
-        size_t seenErrors = 0;
+        }
+        Harness& harness = given ? *given : *own;
+        // What was logged before the bout is not the bout's.
+        size_t seenErrors = harness.errors().size();
         harness.step(1);
         if (std::string errors = newErrors(harness, seenErrors); !errors.empty()) {
             fail("starting logged: " + errors);
@@ -426,6 +435,16 @@ MonkeyResult runMonkey(const MonkeyOptions& options) {
         fail(std::string("event ") + std::to_string(result.events) + " threw: " + failure.what());
     }
     return result;
+}
+
+}  // namespace
+
+MonkeyResult runMonkey(const MonkeyOptions& options) {
+    return runBout(nullptr, options);
+}
+
+MonkeyResult runMonkey(Harness& harness, const MonkeyOptions& options) {
+    return runBout(&harness, options);
 }
 
 }  // namespace drive

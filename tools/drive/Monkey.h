@@ -55,6 +55,9 @@ private:
 /// One bout on a harness of its own, started from `options`. Never throws for what the scene does: a scene that cannot
 /// be built, an error logged, a stuck finger or a scene that stops drawing is a failed result.
 [[nodiscard]] MonkeyResult runMonkey(const MonkeyOptions& options);
+/// One bout on the caller's `harness`, which runs what `options` names at their size; their factory is not used. The
+/// harness is left as the bout leaves it, every finger up, for the caller to play on.
+[[nodiscard]] MonkeyResult runMonkey(Harness& harness, const MonkeyOptions& options);
 
 /// Every scene of the catalogue at the three phone shapes (640x960, 640x1422 and 640x854), seed and events left at
 /// their defaults. A scene that takes a number takes 1, 4 and 7 (the first, a middle and the last level's) at the

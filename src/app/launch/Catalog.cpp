@@ -1,5 +1,8 @@
 #include "app/launch/Catalog.h"
 
+#include <algorithm>
+#include <charconv>
+
 #include "app/launch/Scenes.h"
 #include "draw/Catalog.h"
 #include "game/Catalog.h"
@@ -31,6 +34,21 @@ const Catalog& sceneCatalog() {
         return all;
     }();
     return entries;
+}
+
+std::pair<const CatalogEntry*, int> findScene(const std::string& scene) {
+    const size_t colon = scene.find(':');
+    const std::string name = scene.substr(0, colon);
+    const Catalog& catalogue = sceneCatalog();
+    const auto entry = std::find_if(catalogue.begin(), catalogue.end(), [&](const auto& e) { return e.name == name; });
+    if (entry == catalogue.end() || entry->takesNumber != (colon != std::string::npos)) return {nullptr, 0};
+    int number = 0;
+    if (entry->takesNumber) {
+        const char* first = scene.data() + colon + 1;
+        const char* last = scene.data() + scene.size();
+        if (first == last || std::from_chars(first, last, number).ptr != last) return {nullptr, 0};
+    }
+    return {&*entry, number};
 }
 
 }  // namespace brelo

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "app/launch/Lifecycle.h"
+#include "app/launch/Tour.h"
 #include "app/services/JavaBridge.h"
 #include "engine/core/Director.h"
 #include "engine/core/Files.h"
@@ -74,7 +75,9 @@ BRELO_EXPORT void Java_com_corvex_brelo_engine_EngineView_nativeSetLanguage(JNIE
 
 /// The renderer's native initialisation, on every creation of the GL context.
 BRELO_EXPORT void Java_com_corvex_brelo_engine_EngineView_nativeInit(JNIEnv*, jclass, jint width, jint height) {
+    const bool launching = !engine::Director::instance().getOpenGLView();
     brelo::surfaceCreated(width, height);
+    if (launching) brelo::startTourIfAsked();
 }
 
 BRELO_EXPORT void Java_com_corvex_brelo_engine_EngineView_nativeRender(JNIEnv*, jclass) {

@@ -1,9 +1,11 @@
 #include "engine/core/Director.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/MainQueue.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -116,6 +118,11 @@ void Director::popScene() {
     if (stack_.empty()) end();
 }
 
+void Director::cleanUp(Scene& scene) {
+    scene.cleanup();
+    sceneLeft_ = true;
+}
+
 void Director::dropFromStack(Scene* scene) {
     dropped_.emplace_back(scene);
 }
@@ -143,7 +150,7 @@ void Director::switchScene() {
         if (leaving) {
             leaving->onExitTransitionDidStart();
             leaving->onExit();
-            if (!inStack(leaving.get())) leaving->cleanup();
+            if (!inStack(leaving.get())) cleanUp(*leaving);
         }
         running_ = next;
         if (next) {
@@ -157,7 +164,7 @@ void Director::switchScene() {
     for (const Ref<Scene>& scene : dropped) {
         if (scene != running_ && scene != leaving && !inStack(scene.get()) && !scene->isRunning()) {
             auto* transition = dynamic_cast<TransitionScene*>(scene.get());
-            if (!transition || transition->getOutScene() != running_.get()) scene->cleanup();
+            if (!transition || transition->getOutScene() != running_.get()) cleanUp(*scene);
         }
     }
 }
@@ -172,7 +179,7 @@ void Director::finishTransition(Scene* transition, Scene* incoming) {
     if (out) {
         out->onExit();
         if (!std::any_of(stack_.begin(), stack_.end(), [&out](const Ref<Scene>& s) { return s == out; })) {
-            out->cleanup();
+            cleanUp(*out);
         }
     }
     for (Ref<Scene>& scene : stack_) {
@@ -189,10 +196,10 @@ void Director::end() {
     if (running_) {
         running_->onExitTransitionDidStart();
         running_->onExit();
-        running_->cleanup();
+        cleanUp(*running_);
     }
     running_ = nullptr;
-    for (const Ref<Scene>& scene : stack_) scene->cleanup();
+    for (const Ref<Scene>& scene : stack_) cleanUp(*scene);
     stack_.clear();
     dropped_.clear();
 }
@@ -215,6 +222,9 @@ void Director::mainLoop() {
     ++frames_;
     if (afterDraw_) afterDraw_();
     autoreleasePool::drain();
+    // The pictures of a scene that has gone would otherwise stay for the life of the process; those the scenes
+    // still show stay, and any other comes back from its file when asked for again.
+    if (std::exchange(sceneLeft_, false)) TextureCache::instance().removeUnusedTextures();
 }
 
 void Director::drawScene() {

@@ -78,7 +78,8 @@ public:
     void startAnimation() { animating_ = true; }
     [[nodiscard]] bool isAnimating() const { return animating_; }
 
-    /// One frame; does nothing while the animation is stopped.
+    /// One frame; does nothing while the animation is stopped. After a frame in which a scene left, the texture cache
+    /// lets go of the pictures that nothing shows any more.
     void mainLoop();
     [[nodiscard]] unsigned getTotalFrames() const { return frames_; }
     /// Called at the end of each frame's drawing, before the frame's pool drains.
@@ -100,6 +101,8 @@ private:
     void switchScene();
     void drawScene();
     void dropFromStack(Scene* scene);
+    /// Cleans up a scene that has left for good.
+    void cleanUp(Scene& scene);
 
     GLView* view_ = nullptr;
     Scheduler scheduler_;
@@ -115,6 +118,8 @@ private:
     unsigned frames_ = 0;
     bool paused_ = false;
     bool animating_ = true;
+    /// A scene was cleaned up since the last frame ended.
+    bool sceneLeft_ = false;
 };
 
 }  // namespace engine

@@ -14,7 +14,8 @@ namespace engine {
 
 namespace {
 
-constexpr int kPageSize = 2048;
+// A page is all in memory from the start: wide enough for a scene's pictures to share one, and no taller.
+constexpr int kPageWidth = 2048, kPageHeight = 1024;
 constexpr int kLargest = 512;  // larger pictures have a texture of their own
 constexpr int kPadding = 1;    // each picture is extruded by this much, so that filtering never reads a neighbour
 
@@ -44,9 +45,9 @@ struct TextureCache::Page {
         std::optional<Image> pending;
     };
 
-    Page() : nodes(kPageSize) {
-        stbrp_init_target(&packer, kPageSize, kPageSize, nodes.data(), static_cast<int>(nodes.size()));
-        gpu = GpuTexture::create(kPageSize, kPageSize, [this](GpuTexture& texture) { refill(texture); });
+    Page() : nodes(kPageWidth) {
+        stbrp_init_target(&packer, kPageWidth, kPageHeight, nodes.data(), static_cast<int>(nodes.size()));
+        gpu = GpuTexture::create(kPageWidth, kPageHeight, [this](GpuTexture& texture) { refill(texture); });
     }
 
     bool fit(int w, int h, int& x, int& y) {

@@ -42,13 +42,7 @@ void lay(Scale9Sprite* normal, Scale9Sprite* chosen, const Swatch& swatch, Color
 }  // namespace
 
 DrawPensListLayer* DrawPensListLayer::create(float width, float height) {
-    auto* list = new DrawPensListLayer();
-    if (!list->initWithWidthAndHeight(width, height)) {
-        list->release();
-        return nullptr;
-    }
-    list->autorelease();
-    return list;
+    return engine::createNodeWith<DrawPensListLayer>(&DrawPensListLayer::initWithWidthAndHeight, width, height);
 }
 
 bool DrawPensListLayer::initWithWidthAndHeight(float width, float height) {
@@ -100,13 +94,7 @@ VQCellGrid::Cells DrawPensListLayer::cellsFor(PenType type) {
 }
 
 DrawStampsListLayer* DrawStampsListLayer::create(float width, float height) {
-    auto* list = new DrawStampsListLayer();
-    if (!list->initWithWidthAndHeight(width, height)) {
-        list->release();
-        return nullptr;
-    }
-    list->autorelease();
-    return list;
+    return engine::createNodeWith<DrawStampsListLayer>(&DrawStampsListLayer::initWithWidthAndHeight, width, height);
 }
 
 bool DrawStampsListLayer::initWithWidthAndHeight(float width, float height) {

@@ -172,18 +172,11 @@ MicroWaveSwitchSptrite* MicroWaveSwitchSptrite::spriteWithBomttomImageAndSwitchI
                                                                                      const std::string& switchFile,
                                                                                      const std::string& arrowFile,
                                                                                      float stopAngle) {
-    auto* dial = new MicroWaveSwitchSptrite();
-    if (!dial->initWithFile(bottomFile)) {
-        dial->release();
-        return nullptr;
-    }
-    dial->stopAngle_ = stopAngle;
-    if (!dial->initSprite(switchFile, arrowFile)) {
-        dial->release();
-        return nullptr;
-    }
-    dial->autorelease();
-    return dial;
+    return engine::createNodeWith<MicroWaveSwitchSptrite>([&](MicroWaveSwitchSptrite* dial) {
+        if (!dial->initWithFile(bottomFile)) return false;
+        dial->stopAngle_ = stopAngle;
+        return dial->initSprite(switchFile, arrowFile);
+    });
 }
 
 bool MicroWaveSwitchSptrite::initSprite(const std::string& switchFile, const std::string& arrowFile) {

@@ -43,13 +43,7 @@ Scene* DrawScene::scene(DrawSceneDelegate* delegate) {
 
 DrawScene* DrawScene::create(DrawSceneDelegate* delegate) {
     JXLoadingIndicator::showLoadingIndicator();
-    auto* layer = new DrawScene();
-    if (!layer->initWithDelegate(delegate)) {
-        layer->release();
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return engine::createNodeWith<DrawScene>(&DrawScene::initWithDelegate, delegate);
 }
 
 bool DrawScene::initWithDelegate(DrawSceneDelegate* delegate) {

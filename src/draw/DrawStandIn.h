@@ -19,7 +19,6 @@ public:
     engine::Node* coverDoodleNode(DrawScene* layer) override;
     void didDoodleFinish(engine::Node* background, engine::Node* doodle) override;
 
-    [[nodiscard]] engine::Node* getContentNode() const { return content_; }
     [[nodiscard]] engine::Node* getDoodleNode() const { return doodle_; }
     /// How many drawings came back.
     [[nodiscard]] int visits() const { return visits_; }

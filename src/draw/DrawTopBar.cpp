@@ -42,13 +42,7 @@ void DrawTopBarButton::setHighlighted(bool highlighted) {
 }
 
 DrawTopBar* DrawTopBar::create(float width, float height) {
-    auto* bar = new DrawTopBar();
-    if (!bar->initWithWidthAndHeight(width, height)) {
-        bar->release();
-        return nullptr;
-    }
-    bar->autorelease();
-    return bar;
+    return engine::createNodeWith<DrawTopBar>(&DrawTopBar::initWithWidthAndHeight, width, height);
 }
 
 bool DrawTopBar::initWithWidthAndHeight(float width, float height) {

@@ -9,34 +9,18 @@ VQMenuControlButton* VQMenuControlButton::create() {
 }
 
 VQMenuControlButton* VQMenuControlButton::create(Scale9Sprite* background) {
-    auto* button = new VQMenuControlButton();
-    if (!button->initWithBackgroundSprite(background)) {
-        button->release();
-        return nullptr;
-    }
-    button->autorelease();
-    return button;
+    return engine::createNodeWith<VQMenuControlButton>(&VQMenuControlButton::initWithBackgroundSprite, background);
 }
 
 VQMenuControlButton* VQMenuControlButton::create(Node* label, Scale9Sprite* background) {
-    auto* button = new VQMenuControlButton();
-    if (!button->initWithLabelAndBackgroundSprite(label, background)) {
-        button->release();
-        return nullptr;
-    }
-    button->autorelease();
-    return button;
+    return engine::createNodeWith<VQMenuControlButton>(&VQMenuControlButton::initWithLabelAndBackgroundSprite, label,
+                                                       background);
 }
 
 VQMenuControlButton* VQMenuControlButton::create(const std::string& title, const std::string& fontName,
                                                  float fontSize) {
-    auto* button = new VQMenuControlButton();
-    if (!button->initWithTitleAndFontNameAndFontSize(title, fontName, fontSize)) {
-        button->release();
-        return nullptr;
-    }
-    button->autorelease();
-    return button;
+    return engine::createNodeWith<VQMenuControlButton>(&VQMenuControlButton::initWithTitleAndFontNameAndFontSize, title,
+                                                       fontName, fontSize);
 }
 
 bool VQMenuControlButton::init() {

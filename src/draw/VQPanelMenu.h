@@ -69,7 +69,6 @@ protected:
 
     [[nodiscard]] engine::Sprite* getPanel() const { return panel_; }
     [[nodiscard]] VQSticker* getTitle() const { return title_; }
-    [[nodiscard]] VQMenuControlButton* getPanelCloseButton() const { return close_; }
 
 private:
     engine::Object* listener_ = nullptr;

@@ -25,13 +25,7 @@ constexpr float kLeaveRate = 1.8f;
 }  // namespace
 
 VQPopLayer* VQPopLayer::create(float width, float height) {
-    auto* layer = new VQPopLayer();
-    if (!layer->initWithWidthAndHeight(width, height)) {
-        layer->release();
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return engine::createNodeWith<VQPopLayer>(&VQPopLayer::initWithWidthAndHeight, width, height);
 }
 
 bool VQPopLayer::initWithWidthAndHeight(float width, float height) {
@@ -109,13 +103,7 @@ void VQPopLayer::changeNodeHandlerPriority(Node* node) {
 }
 
 VQDropDownPopLayer* VQDropDownPopLayer::create(float width, float height) {
-    auto* layer = new VQDropDownPopLayer();
-    if (!layer->initWithWidthAndHeight(width, height)) {
-        layer->release();
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return engine::createNodeWith<VQDropDownPopLayer>(&VQDropDownPopLayer::initWithWidthAndHeight, width, height);
 }
 
 void VQDropDownPopLayer::setWillHideTarget(Object* target, Selector selector) {

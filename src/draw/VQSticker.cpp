@@ -28,13 +28,8 @@ void removeIfPresent(Node* parent, Node* child) {
 
 VQSticker* VQSticker::create(Sprite* sprite, float borderWidth, Color4F borderColor, Size shadowOffset,
                              Color4F shadowColor) {
-    auto* sticker = new VQSticker();
-    if (!sticker->initWithSprite(sprite, borderWidth, borderColor, shadowOffset, shadowColor)) {
-        sticker->release();
-        return nullptr;
-    }
-    sticker->autorelease();
-    return sticker;
+    return engine::createNodeWith<VQSticker>(&VQSticker::initWithSprite, sprite, borderWidth, borderColor, shadowOffset,
+                                             shadowColor);
 }
 
 bool VQSticker::initWithSprite(Sprite* sprite, float borderWidth, Color4F borderColor, Size shadowOffset,

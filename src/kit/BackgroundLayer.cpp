@@ -10,6 +10,10 @@ bool BackgroundLayer::initWithFile(const std::string& file) {
     return initWithTexture(engine::TextureCache::instance().addImage(file));
 }
 
+engine::Texture* BackgroundLayer::getBackgroundTexture() const {
+    return background_ ? background_->getTexture() : nullptr;
+}
+
 bool BackgroundLayer::initWithTexture(engine::Texture* texture) {
     if (!Layer::init() || !texture) return false;
     background_ = engine::Sprite::createWithTexture(texture);

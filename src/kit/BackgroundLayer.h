@@ -23,6 +23,8 @@ public:
 
     /// The picture shown now, or null before init.
     [[nodiscard]] engine::Sprite* backgroundSprite() const { return background_; }
+    /// Its texture, or null before init.
+    [[nodiscard]] engine::Texture* getBackgroundTexture() const;
 
 protected:
     /// The design whose fill scale the picture takes.
@@ -35,24 +37,14 @@ private:
 /// Makes a background layer of type T from a packaged picture, or null.
 template <class T>
 T* backgroundLayerWithFile(const std::string& file) {
-    T* layer = new T();
-    if (!layer->initWithFile(file)) {
-        layer->release();
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return engine::createNodeWith<T>([](T* layer, const std::string& picture) { return layer->initWithFile(picture); },
+                                     file);
 }
 
 template <class T>
 T* backgroundLayerWithTexture(engine::Texture* texture) {
-    T* layer = new T();
-    if (!layer->initWithTexture(texture)) {
-        layer->release();
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return engine::createNodeWith<T>([](T* layer, engine::Texture* picture) { return layer->initWithTexture(picture); },
+                                     texture);
 }
 
 }  // namespace kit

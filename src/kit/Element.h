@@ -17,23 +17,22 @@ public:
     /// Lowers the opacity by one every 0.01 s; at 0 the element removes itself from its parent.
     void startFadeout();
     void pauseFadeout();
+    /// One step of the fade.
+    void reduceOpacity(float dt);
 
 protected:
     /// A shown T from the picture, which the frame's pool holds; null when the picture is missing.
     template <class T>
     static T* createFrom(const std::string& file) {
-        T* element = new T();
-        if (!element->initWithFile(file)) {
-            element->release();
-            return nullptr;
-        }
-        element->setShow(true);
-        element->autorelease();
-        return element;
+        return engine::createNodeWith<T>(
+            [](T* element, const std::string& picture) {
+                if (!element->initWithFile(picture)) return false;
+                element->setShow(true);
+                return true;
+            },
+            file);
     }
 
 private:
-    void reduceOpacity(float dt);
-
     bool show_ = false;
 };

@@ -32,12 +32,20 @@ public:
     using engine::ScrollView::init;
     /// Sets the initial values and listens to its own scrolling.
     void initScrollView();
+    /// A grid of type T showing `viewSize` of `container`, for the frame's pool; or null.
+    template <class T>
+    [[nodiscard]] static T* createGrid(engine::Size viewSize, engine::Node* container) {
+        return engine::createNodeWith<T>(
+            [](T* view, engine::Size size, engine::Node* content) {
+                if (!view->init(size, content)) return false;
+                view->initScrollView();
+                return true;
+            },
+            viewSize, container);
+    }
     /// Builds the grid anew from the source.
     void reloadData();
 
-    [[nodiscard]] int cellCount() const { return cellCount_; }
-    [[nodiscard]] engine::Size cellSize() const { return cellSize_; }
-    [[nodiscard]] QZMenu* cellsMenu() const { return cellsMenu_; }
     [[nodiscard]] const std::vector<engine::MenuItem*>& cells() const { return cells_; }
     [[nodiscard]] bool isScrollingEnabled() const { return scrollingEnabled_; }
     /// Cells stop taking touches for good: the grid is going away.

@@ -87,4 +87,33 @@ private:
     NodeCallback onExitSelector, onEnterSelector;
 };
 
+/// What every pop-up class offers over a modal layer: its factories and initialisers, on the design that
+/// `Self::popDesign()` gives.
+template <class Self>
+class PopUp : public ModalLayer {
+public:
+    /// An empty pop-up.
+    [[nodiscard]] static Self* create() { return engine::createNode<Self>(); }
+    /// A pop-up holding `children`.
+    [[nodiscard]] static Self* create(std::initializer_list<engine::Node*> children) {
+        return engine::createNodeWith<Self>(&PopUp::initWithChildren, children);
+    }
+    [[nodiscard]] static Self* create(engine::Node* child) { return create({child}); }
+    /// A panel: each null file leaves its part out. Back and close buttons turn self-dismissing off.
+    [[nodiscard]] static Self* create(const char* backgroundFile, engine::Node* scene, const char* titleBackgroundFile,
+                                      const char* backNormal, const char* backSelected, const char* closeNormal,
+                                      const char* closeSelected, const char* iconFile) {
+        Self* layer = create();
+        if (!layer) return nullptr;
+        layer->buildPanel({backgroundFile, scene, titleBackgroundFile, backNormal, backSelected, closeNormal,
+                           closeSelected, iconFile});
+        return layer;
+    }
+
+    bool init() override { return initWithChildren({}); }
+    bool initWithChildren(std::initializer_list<engine::Node*> children) {
+        return ModalLayer::initWithChildren(Self::popDesign(), children);
+    }
+};
+
 }  // namespace kit

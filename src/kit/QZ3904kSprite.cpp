@@ -5,6 +5,8 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/scene/Sprite.h"
+#include "engine/widgets/ControlButton.h"
+#include "engine/widgets/Scale9Sprite.h"
 #include "kit/QZUtilities.h"
 
 namespace {
@@ -76,3 +78,27 @@ void QZ3904kSprite::initSprite() {
         delay += 0.1f;
     }
 }
+
+namespace kit {
+
+engine::ControlButton* promotionButton(std::function<void()> onTap) {
+    using namespace engine;
+    Scale9Sprite* normal = Scale9Sprite::create("ui_start.png");
+    Size size = normal->getOriginalSize();
+    ControlButton* button = ControlButton::create(normal);
+    button->setBackgroundSpriteForState(Scale9Sprite::create("ui_start1.png"), ControlState::Highlighted);
+    button->setAnchorPoint({0.5f, 0.5f});
+    button->setZoomOnTouchDown(false);
+    button->setPreferredSize(normal->getPreferredSize());
+    button->addHandler(ControlEvent::TouchUpInside, [onTap = std::move(onTap)](Object*) { onTap(); });
+    button->setScale(0);
+
+    QZ3904kSprite* letters = QZ3904kSprite::create(0, 0.4f * size.width, 1.4f);
+    letters->setPosition(size.width / 2, size.height / 2);
+    button->addChild(letters);
+
+    button->runAction(sequence(delay(1), scaleTo(0.2f, 1), scaleTo(0.2f, 0.8f), delay(0.5f)));
+    return button;
+}
+
+}  // namespace kit

@@ -3,12 +3,14 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include "engine/scene/Node.h"
 
 namespace engine {
+class ControlButton;
 class Sprite;
-}
+}  // namespace engine
 
 class QZ3904kSprite : public engine::Node {
 public:
@@ -36,3 +38,11 @@ private:
     std::array<engine::Sprite*, kLetters> letters_{};
     float radius_ = 0, offsetAlpha_ = 0, animStartDelay_ = 0;
 };
+
+namespace kit {
+
+/// The promotion button with its letters, for the caller to place: it pops up after a second and settles a little
+/// smaller, and `onTap` runs on every tap.
+[[nodiscard]] engine::ControlButton* promotionButton(std::function<void()> onTap);
+
+}  // namespace kit

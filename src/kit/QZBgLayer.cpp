@@ -18,8 +18,3 @@ void QZBgLayer::setBackground(const std::string& file) {
 void QZBgLayer::setBackground(engine::Texture* texture) {
     if (engine::Sprite* background = backgroundSprite(); background && texture) background->setTexture(texture);
 }
-
-engine::Texture* QZBgLayer::getBackgroundTexture() const {
-    engine::Sprite* background = backgroundSprite();
-    return background ? background->getTexture() : nullptr;
-}

@@ -13,5 +13,4 @@ public:
     /// Shows another picture at the same place and scale.
     void setBackground(const std::string& file);
     void setBackground(engine::Texture* texture);
-    [[nodiscard]] engine::Texture* getBackgroundTexture() const;
 };

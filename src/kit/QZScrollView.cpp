@@ -48,14 +48,7 @@ QZUI::QZPopLayer* QZScrollView::showPopupScrollViewWithDelegate(QZScrollViewDele
 }
 
 QZScrollView* QZScrollView::createWithSize(engine::Size viewSize, engine::Node* container) {
-    auto* view = new QZScrollView();
-    if (!view->init(viewSize, container)) {
-        view->release();
-        return nullptr;
-    }
-    view->initScrollView();
-    view->autorelease();
-    return view;
+    return createGrid<QZScrollView>(viewSize, container);
 }
 
 QZScrollView* QZScrollView::openChooser() {

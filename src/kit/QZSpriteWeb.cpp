@@ -12,13 +12,8 @@ using QZSupports::QZHttpRequest;
 
 QZSpriteWeb* QZSpriteWeb::create(const std::string& url, const std::string& placeholderFile,
                                  const std::string& failureFile, QZSpriteWebDelegate* delegate, bool autoResize) {
-    auto* sprite = new QZSpriteWeb();
-    if (!sprite->initWithUrl(url, placeholderFile, failureFile, delegate, autoResize)) {
-        sprite->release();
-        return nullptr;
-    }
-    sprite->autorelease();
-    return sprite;
+    return engine::createNodeWith<QZSpriteWeb>(&QZSpriteWeb::initWithUrl, url, placeholderFile, failureFile, delegate,
+                                               autoResize);
 }
 
 bool QZSpriteWeb::initWithUrl(const std::string& url, const std::string& placeholderFile,

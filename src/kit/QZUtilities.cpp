@@ -234,3 +234,14 @@ QZResources::QZResources()
              {1, 8, "st_%s%d.png", "z", "y"},
              {1, 6, "sw_jz_%d.png"},
              {1, 4, "sm_%sbg%d.png", "h", "s"}} {}
+
+namespace kit {
+
+std::string numbered(std::string_view format, int n) {
+    std::string text(format);
+    size_t at = text.find("%d");
+    if (at != std::string::npos) text.replace(at, 2, std::to_string(n));
+    return text;
+}
+
+}  // namespace kit

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Geometry.h"
@@ -87,3 +88,10 @@ private:
     QZResources();
     std::vector<QZItems> small_, items_;
 };
+
+namespace kit {
+
+/// `format` with its first "%d" filled in with `n`, e.g. "mingzi%d.png" and 3; a format without one as it stands.
+[[nodiscard]] std::string numbered(std::string_view format, int n);
+
+}  // namespace kit

@@ -3,19 +3,20 @@
 
 #include <string>
 
+#include "engine/scene/Node.h"
+
 namespace kit {
 
 /// A T showing `file`, with T::initSprite run, handed to the frame's pool; null when the picture is missing.
 template <class T>
 T* spriteWithFile(const std::string& file) {
-    T* sprite = new T();
-    if (!sprite->initWithFile(file)) {
-        sprite->release();
-        return nullptr;
-    }
-    sprite->initSprite();
-    sprite->autorelease();
-    return sprite;
+    return engine::createNodeWith<T>(
+        [](T* sprite, const std::string& picture) {
+            if (!sprite->initWithFile(picture)) return false;
+            sprite->initSprite();
+            return true;
+        },
+        file);
 }
 
 }  // namespace kit

@@ -17,13 +17,8 @@ std::string localised(const std::string& key) {
 }  // namespace
 
 WVMessageSprite* WVMessageSprite::spriteWithImageAndText(const std::string& pictureFile, const std::string& textKey) {
-    auto* sprite = new WVMessageSprite();
-    if (!sprite->initWithFile(pictureFile) || !sprite->initWithText(textKey)) {
-        sprite->release();
-        return nullptr;
-    }
-    sprite->autorelease();
-    return sprite;
+    return engine::createNodeWith<WVMessageSprite>(
+        [&](WVMessageSprite* sprite) { return sprite->initWithFile(pictureFile) && sprite->initWithText(textKey); });
 }
 
 bool WVMessageSprite::initWithText(const std::string& textKey) {

@@ -3,20 +3,8 @@
 #include <cmath>
 
 #include "engine/actions/Actions.h"
-#include "engine/core/Director.h"
+#include "kit/Listening.h"
 #include "kit/SpriteFactory.h"
-
-namespace {
-
-engine::TouchDispatcher& dispatcher() {
-    return engine::Director::instance().getTouchDispatcher();
-}
-
-engine::Accelerometer& accelerometer() {
-    return engine::Director::instance().getAccelerometer();
-}
-
-}  // namespace
 
 WVPourOutAccelerateSprite* WVPourOutAccelerateSprite::spriteWithFileName(const std::string& file) {
     return kit::spriteWithFile<WVPourOutAccelerateSprite>(file);
@@ -53,23 +41,13 @@ void WVPourOutAccelerateSprite::setTouchEnabled(bool enabled) {
     if (enabled == touchEnabled_) return;
     touchEnabled_ = enabled;
     // The tap handler is registered only while on stage, so that it never outlives the sprite.
-    if (!isRunning()) return;
-    if (enabled) {
-        dispatcher().addTargetedDelegate(this, kTouchPriority, false);
-    } else {
-        dispatcher().removeDelegate(static_cast<engine::TargetedTouchDelegate*>(this));
-    }
+    if (isRunning()) kit::listenToTouches(this, enabled, kTouchPriority);
 }
 
 void WVPourOutAccelerateSprite::setAccelerometerEnabled(bool enabled) {
     if (enabled == tiltEnabled_) return;
     tiltEnabled_ = enabled;
-    if (!isRunning()) return;
-    if (enabled) {
-        accelerometer().setDelegate(this);
-    } else if (accelerometer().getDelegate() == this) {
-        accelerometer().setDelegate(nullptr);
-    }
+    if (isRunning()) kit::listenToTilt(this, enabled);
 }
 
 engine::Rect WVPourOutAccelerateSprite::getRect() const {
@@ -173,15 +151,15 @@ void WVPourOutAccelerateSprite::stopAccelerateTipAction() {
 
 void WVPourOutAccelerateSprite::onEnter() {
     Sprite::onEnter();
-    if (touchEnabled_) dispatcher().addTargetedDelegate(this, kTouchPriority, false);
-    if (tiltEnabled_) accelerometer().setDelegate(this);
+    if (touchEnabled_) kit::listenToTouches(this, true, kTouchPriority);
+    if (tiltEnabled_) kit::listenToTilt(this, true);
     if (pour_ != Pour::Done) scheduleUpdate();
 }
 
 void WVPourOutAccelerateSprite::onExit() {
     // Another listener that asked for the readings after this sprite keeps them.
-    if (accelerometer().getDelegate() == this) accelerometer().setDelegate(nullptr);
+    kit::listenToTilt(this, false);
     Sprite::onExit();
-    dispatcher().removeDelegate(static_cast<engine::TargetedTouchDelegate*>(this));
+    kit::listenToTouches(this, false);
     unscheduleUpdate();
 }

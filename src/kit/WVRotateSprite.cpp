@@ -3,15 +3,11 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/core/Director.h"
 #include "engine/core/Log.h"
+#include "kit/Listening.h"
 #include "kit/SpriteFactory.h"
 
 namespace {
-
-engine::TouchDispatcher& dispatcher() {
-    return engine::Director::instance().getTouchDispatcher();
-}
 
 /// The angle of `p` seen from `centre`, in degrees clockwise, folded into one half-plane.
 double halfPlaneAngle(engine::Vec2 p, engine::Vec2 centre) {
@@ -33,12 +29,7 @@ void WVRotateSprite::initSprite() {
 void WVRotateSprite::setTouchEnabled(bool enabled) {
     if (enabled == touchEnabled_) return;
     touchEnabled_ = enabled;
-    if (!isRunning()) return;
-    if (enabled) {
-        dispatcher().addTargetedDelegate(this, kTouchPriority, false);
-    } else {
-        dispatcher().removeDelegate(static_cast<engine::TargetedTouchDelegate*>(this));
-    }
+    if (isRunning()) kit::listenToTouches(this, enabled, kTouchPriority);
 }
 
 engine::Vec2 WVRotateSprite::getPointInParentNode(const engine::Touch* touch, const engine::Node* node) {
@@ -70,10 +61,10 @@ void WVRotateSprite::touchEnded(engine::Touch*) {
 
 void WVRotateSprite::onEnter() {
     Sprite::onEnter();
-    if (touchEnabled_) dispatcher().addTargetedDelegate(this, kTouchPriority, false);
+    if (touchEnabled_) kit::listenToTouches(this, true, kTouchPriority);
 }
 
 void WVRotateSprite::onExit() {
-    dispatcher().removeDelegate(static_cast<engine::TargetedTouchDelegate*>(this));
+    kit::listenToTouches(this, false);
     Sprite::onExit();
 }

@@ -3,20 +3,8 @@
 #include <cmath>
 
 #include "engine/actions/Actions.h"
-#include "engine/core/Director.h"
+#include "kit/Listening.h"
 #include "kit/SpriteFactory.h"
-
-namespace {
-
-engine::TouchDispatcher& dispatcher() {
-    return engine::Director::instance().getTouchDispatcher();
-}
-
-engine::Accelerometer& accelerometer() {
-    return engine::Director::instance().getAccelerometer();
-}
-
-}  // namespace
 
 WVShakeAccelerateSprite* WVShakeAccelerateSprite::spriteWithFileName(const std::string& file) {
     return kit::spriteWithFile<WVShakeAccelerateSprite>(file);
@@ -35,23 +23,13 @@ void WVShakeAccelerateSprite::setTouchEnabled(bool enabled) {
     if (enabled == touchEnabled_) return;
     touchEnabled_ = enabled;
     // Registered only while on stage: entering registers what was switched on before.
-    if (!isRunning()) return;
-    if (enabled) {
-        dispatcher().addTargetedDelegate(this, kTouchPriority, false);
-    } else {
-        dispatcher().removeDelegate(static_cast<engine::TargetedTouchDelegate*>(this));
-    }
+    if (isRunning()) kit::listenToTouches(this, enabled, kTouchPriority);
 }
 
 void WVShakeAccelerateSprite::setAccelerometerEnabled(bool enabled) {
     if (enabled == tiltEnabled_) return;
     tiltEnabled_ = enabled;
-    if (!isRunning()) return;
-    if (enabled) {
-        accelerometer().setDelegate(this);
-    } else if (accelerometer().getDelegate() == this) {
-        accelerometer().setDelegate(nullptr);
-    }
+    if (isRunning()) kit::listenToTilt(this, enabled);
 }
 
 engine::Rect WVShakeAccelerateSprite::getRect() const {
@@ -126,14 +104,14 @@ void WVShakeAccelerateSprite::stopAccelerateTipAction() {
 
 void WVShakeAccelerateSprite::onEnter() {
     Sprite::onEnter();
-    if (touchEnabled_) dispatcher().addTargetedDelegate(this, kTouchPriority, false);
-    if (tiltEnabled_) accelerometer().setDelegate(this);
+    if (touchEnabled_) kit::listenToTouches(this, true, kTouchPriority);
+    if (tiltEnabled_) kit::listenToTilt(this, true);
     scheduleUpdate();
 }
 
 void WVShakeAccelerateSprite::onExit() {
-    if (accelerometer().getDelegate() == this) accelerometer().setDelegate(nullptr);
+    kit::listenToTilt(this, false);
     Sprite::onExit();
-    dispatcher().removeDelegate(static_cast<engine::TargetedTouchDelegate*>(this));
+    kit::listenToTouches(this, false);
     unscheduleUpdate();
 }

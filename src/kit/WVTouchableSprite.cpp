@@ -2,16 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/Director.h"
+#include "kit/Listening.h"
 #include "kit/SpriteFactory.h"
-
-namespace {
-
-engine::TouchDispatcher& dispatcher() {
-    return engine::Director::instance().getTouchDispatcher();
-}
-
-}  // namespace
 
 WVTouchableSprite* WVTouchableSprite::spriteWithFileName(const std::string& file) {
     return kit::spriteWithFile<WVTouchableSprite>(file);
@@ -44,9 +36,7 @@ void WVTouchableSprite::setRect(const engine::Rect& rect) {
 
 engine::Rect WVTouchableSprite::getRect() const {
     if (usesCustomRect_) return customRect_;
-    engine::Size size = getContentSize();
-    float w = std::max(size.width, kMinimumHitSide), h = std::max(size.height, kMinimumHitSide);
-    return {-(w - size.width) / 2, -(h - size.height) / 2, w, h};
+    return engine::Rect({0, 0}, getContentSize()).grownTo(kMinimumHitSide);
 }
 
 engine::Vec2 WVTouchableSprite::getPointInParentNode(const engine::Touch* touch, const engine::Node* node) {
@@ -91,11 +81,11 @@ void WVTouchableSprite::endDrag() {
 
 void WVTouchableSprite::onEnter() {
     Sprite::onEnter();
-    dispatcher().addTargetedDelegate(this, kTouchPriority, true);
+    kit::listenToTouches(this, true, kTouchPriority, true);
 }
 
 void WVTouchableSprite::onExit() {
-    dispatcher().removeDelegate(static_cast<engine::TargetedTouchDelegate*>(this));
+    kit::listenToTouches(this, false);
     if (touchEnabled_ && dragging_) endDrag();
     Sprite::onExit();
 }

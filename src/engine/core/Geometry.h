@@ -68,6 +68,11 @@ struct Rect {
     [[nodiscard]] constexpr bool intersectsRect(const Rect& o) const {
         return !(maxX() < o.minX() || o.maxX() < minX() || maxY() < o.minY() || o.maxY() < minY());
     }
+    /// This rect grown about its centre to at least `side` on each axis.
+    [[nodiscard]] constexpr Rect grownTo(float side) const {
+        float w = std::max(size.width, side), h = std::max(size.height, side);
+        return {midX() - w / 2, midY() - h / 2, w, h};
+    }
     [[nodiscard]] Rect unionWith(const Rect& o) const {
         float x0 = std::min(minX(), o.minX()), y0 = std::min(minY(), o.minY());
         float x1 = std::max(maxX(), o.maxX()), y1 = std::max(maxY(), o.maxY());

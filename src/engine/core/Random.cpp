@@ -56,6 +56,10 @@ long lrand48() {
     return random.nextLcg();
 }
 
+float randomFraction() {
+    return static_cast<float>(lrand48()) / 2147483648.0f;
+}
+
 std::uint32_t arc4random() {
     Generators& random = generators();
     std::lock_guard lock(random.mutex);

@@ -8,6 +8,8 @@ namespace engine {
 
 /// 0 to 2^31 - 1, the 48-bit linear congruential sequence that the C library's lrand48 defines.
 [[nodiscard]] long lrand48();
+/// 0 up to but not including 1, from lrand48.
+[[nodiscard]] float randomFraction();
 /// Any 32-bit value.
 [[nodiscard]] std::uint32_t arc4random();
 /// 0 to bound - 1, without the bias of a plain remainder; 0 for a bound of 0.

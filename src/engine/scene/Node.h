@@ -189,16 +189,24 @@ private:
     Ref<Object> userObject_;
 };
 
-/// Makes a node of type T, runs its init and hands it to the frame's pool, or gives null when init fails.
-template <class T, class... Args>
-T* createNode(Args&&... args) {
+/// Makes a node of type T, runs `init` on it with `args` (a member function of T, or any callable taking the T*
+/// first) and hands it to the frame's pool, or gives null when init fails.
+template <class T, class Init, class... Args>
+T* createNodeWith(Init&& init, Args&&... args) {
     T* node = new T();
-    if (!node->init(std::forward<Args>(args)...)) {
+    if (!std::invoke(std::forward<Init>(init), node, std::forward<Args>(args)...)) {
         node->release();
         return nullptr;
     }
     node->autorelease();
     return node;
+}
+
+/// Makes a node of type T, runs its init and hands it to the frame's pool, or gives null when init fails.
+template <class T, class... Args>
+T* createNode(Args&&... args) {
+    return createNodeWith<T>([](T* node, auto&&... a) { return node->init(std::forward<decltype(a)>(a)...); },
+                             std::forward<Args>(args)...);
 }
 
 }  // namespace engine

@@ -16,7 +16,6 @@
 #include "engine/storage/UserDefaults.h"
 #include "engine/widgets/ControlButton.h"
 #include "engine/widgets/Menu.h"
-#include "engine/widgets/Scale9Sprite.h"
 #include "game/Roads.h"
 #include "kit/Layout.h"
 #include "kit/QZ3904kSprite.h"
@@ -51,7 +50,6 @@ constexpr ButtonPictures kShare{"ui_facebook_1.png", "ui_facebook_2.png"};
 constexpr ButtonPictures kHome{"ui_home_1.png", "ui_home_2.png"};
 constexpr ButtonPictures kDone{"ui_done_1.png", "ui_done_2.png"};
 constexpr ButtonPictures kDraw{"ui_draw_button1.png", "ui_draw_button2.png"};
-constexpr ButtonPictures kPromotion{"ui_start.png", "ui_start1.png"};
 
 constexpr const char* kDrawRosette = "ui_draw_button_bg.png";
 constexpr Color3B kRosettePink{241, 158, 194};
@@ -65,11 +63,6 @@ constexpr const char* kBanner = "ui_ad.png";
 constexpr const char* kClick = "main_button.wav";
 constexpr const char* kMailPicture = "screen.png";
 constexpr float kLoadWaits = 1.2f;
-
-/// A uniform fraction in [0, 1).
-float fraction() {
-    return static_cast<float>(engine::lrand48()) / 2147483648.0f;
-}
 
 GameSharedService& shared() {
     return *GameSharedService::getGameInstance();
@@ -265,23 +258,9 @@ void PLV_DisplayScene::addDrawButton() {
 }
 
 void PLV_DisplayScene::addPromotionButton() {
-    Scale9Sprite* normal = Scale9Sprite::create(kPromotion.normal);
-    Size size = normal->getOriginalSize();
-    ControlButton* button = ControlButton::create(normal);
-    button->setBackgroundSpriteForState(Scale9Sprite::create(kPromotion.selected), ControlState::Highlighted);
-    button->setAnchorPoint({0.5f, 0.5f});
-    button->setPosition(designSize_.width - size.width / 2, kPromotionY * designSize_.height);
-    button->setZoomOnTouchDown(false);
-    button->setPreferredSize(normal->getPreferredSize());
-    button->addHandler(ControlEvent::TouchUpInside, [this](Object*) { open3904kClick(); });
-    button->setScale(0);
+    ControlButton* button = kit::promotionButton([this] { open3904kClick(); });
+    button->setPosition(designSize_.width - button->getContentSize().width / 2, kPromotionY * designSize_.height);
     topLayerRef_->addChild(button, 1);
-
-    QZ3904kSprite* letters = QZ3904kSprite::create(0, 0.4f * size.width, 1.4f);
-    letters->setPosition(size.width / 2, size.height / 2);
-    button->addChild(letters);
-
-    button->runAction(sequence(delay(1), scaleTo(0.2f, 1), scaleTo(0.2f, 0.8f), delay(0.5f)));
 }
 
 void PLV_DisplayScene::showStarAnimation() {
@@ -290,13 +269,14 @@ void PLV_DisplayScene::showStarAnimation() {
 
 void PLV_DisplayScene::addStar() {
     Sprite* star = Sprite::create(kStar);
-    float x = designSize_.width * fraction();
-    float y = designSize_.height * fraction();
+    float x = designSize_.width * engine::randomFraction();
+    float y = designSize_.height * engine::randomFraction();
     star->setPosition(x, y);
     star->setScale(0);
     star->setOpacity(0);
     starsLayer_->addChild(star);
-    float grows = fraction(), brightens = fraction(), shrinks = fraction(), dims = fraction();
+    float grows = engine::randomFraction(), brightens = engine::randomFraction(), shrinks = engine::randomFraction(),
+          dims = engine::randomFraction();
     star->runAction(sequence(together(scaleTo(grows, 1), fadeIn(brightens)), delay(0.1f),
                              together(scaleTo(shrinks, 0), fadeOut(dims)),
                              callWithNode([this](Node* done) { removeStarCallFunc(done); })));

@@ -34,6 +34,15 @@ FiniteTimeAction* blinkOnce(Blink blink) {
 
 }  // namespace
 
+Sprite* addPiece(Node* parent, const Piece& piece, Vec2 at) {
+    Sprite* sprite = Sprite::create(piece.picture);
+    if (!sprite || !parent) return sprite;
+    sprite->setAnchorPoint({0, 1});
+    sprite->setPosition(at);
+    parent->addChild(sprite, piece.z);
+    return sprite;
+}
+
 void showPicture(Sprite* sprite, const std::string& file) {
     Texture* texture = TextureCache::instance().addImage(file);
     if (!sprite || !texture) return;

@@ -19,6 +19,20 @@ class Sprite;
 
 namespace levels {
 
+/// A picture laid out from the art: its file, its top-left corner in art units and its z.
+struct Piece {
+    const char* picture;
+    engine::Vec2 art;
+    int z;
+};
+/// The girl of the dressing and cleaning levels, who stands in the same place in each.
+inline constexpr Piece kGirlBody{"body_body.png", {196, 816}, 1};
+inline constexpr Piece kGirlShadow{"body_yy.png", {188, 154}, 0};
+
+/// Adds the picture of `piece` to `parent` at its z with its top-left corner at `at`; null, and nothing added,
+/// without the picture.
+engine::Sprite* addPiece(engine::Node* parent, const Piece& piece, engine::Vec2 at);
+
 /// Shows the whole packaged picture `file` on `sprite`, at the picture's own size.
 void showPicture(engine::Sprite* sprite, const std::string& file);
 /// Whole packaged pictures shown one after another, `seconds` each.

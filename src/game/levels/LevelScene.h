@@ -54,6 +54,11 @@ struct ToolPlan {
     engine::Vec2 stars{0.5f, 0.5f};
 };
 
+/// Whether the rects share some area: rects that only touch do not.
+[[nodiscard]] constexpr bool overlaps(const engine::Rect& a, const engine::Rect& b) {
+    return a.minX() < b.maxX() && b.minX() < a.maxX() && a.minY() < b.maxY() && b.minY() < a.maxY();
+}
+
 }  // namespace levels
 
 class PLV_LevelScene : public QZGameScene, public WVTouchableSpriteDelegate {

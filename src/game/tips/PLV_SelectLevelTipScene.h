@@ -27,7 +27,6 @@ public:
     void loadCB();
 
     [[nodiscard]] int level() const { return level_; }
-    [[nodiscard]] engine::MenuItemImage* startItem() const { return startItem_; }
 
 private:
     void addCard();

@@ -9,7 +9,6 @@
 #include "engine/scene/Sprite.h"
 #include "engine/widgets/ControlButton.h"
 #include "engine/widgets/Menu.h"
-#include "engine/widgets/Scale9Sprite.h"
 #include "game/Roads.h"
 #include "kit/QZ3904kSprite.h"
 #include "kit/QZBgLayer.h"
@@ -37,7 +36,6 @@ constexpr ButtonPictures kMusicOn{"ui_music_1.png", "ui_music_2.png"};
 constexpr ButtonPictures kMusicOff{"ui_music_3.png", "ui_music_4.png"};
 constexpr ButtonPictures kStart{"ui_start_1.png", "ui_start_2.png"};
 constexpr ButtonPictures kMiniGames{"pt_play4.png", "pt_play5.png"};
-constexpr ButtonPictures kPromotion{"ui_start.png", "ui_start1.png"};
 
 constexpr const char* kBackground = "ui_bg_kj.jpg";
 constexpr const char* kTitle = "ui_yw.png";
@@ -138,24 +136,10 @@ void PLV_StartScene::addMiniGamesButton() {
 }
 
 void PLV_StartScene::addPromotionButton() {
-    Scale9Sprite* normal = Scale9Sprite::create(kPromotion.normal);
-    Size size = normal->getOriginalSize();
-    ControlButton* button = promotion_ = ControlButton::create(normal);
-    button->setBackgroundSpriteForState(Scale9Sprite::create(kPromotion.selected), ControlState::Highlighted);
-    button->setAnchorPoint({0.5f, 0.5f});
+    ControlButton* button = promotion_ = kit::promotionButton([this] { open3904kClick(); });
+    Size size = button->getContentSize();
     button->setPosition(designSize_.width - size.width / 2, size.height / 2);
-    button->setZoomOnTouchDown(false);
-    button->setPreferredSize(normal->getPreferredSize());
-    button->addHandler(ControlEvent::TouchUpInside, [this](Object*) { open3904kClick(); });
-    button->setScale(0);
     middleBottomLayer_->addChild(button, 10);
-
-    QZ3904kSprite* letters = QZ3904kSprite::create(0, 0.4f * size.width, 1.4f);
-    letters->setPosition(size.width / 2, size.height / 2);
-    button->addChild(letters);
-
-    // It pops up after a second and settles a little smaller.
-    button->runAction(sequence(delay(1), scaleTo(0.2f, 1), scaleTo(0.2f, 0.8f), delay(0.5f)));
 }
 
 void PLV_StartScene::toStartMenuItem() {

@@ -26,8 +26,6 @@ public:
     void open3904kClick();
     void addToScreen();
 
-    [[nodiscard]] engine::MenuItemImage* startItem() const { return startItem_; }
-    [[nodiscard]] engine::MenuItemImage* musicItem() const { return musicItem_; }
     [[nodiscard]] engine::ControlButton* promotionButton() const { return promotion_; }
 
 private:

@@ -139,7 +139,6 @@ public:
     [[nodiscard]] BirdFlyGameLayer* level() const { return level_; }
     [[nodiscard]] engine::Layer* middleLayer() const { return middle_; }
     [[nodiscard]] float startOffset() const { return startOffset_; }
-    [[nodiscard]] bool doublesScore() const { return doubling_; }
 
 protected:
     bool buildField() override;

@@ -113,15 +113,12 @@ public:
     [[nodiscard]] const std::vector<engine::Ref<Ball>>& balls() const { return balls_; }
     [[nodiscard]] Plate* plate() const { return plate_; }
     [[nodiscard]] PropElement* rocket() const { return rocketInPlay_ ? rocket_.get() : nullptr; }
-    [[nodiscard]] PropElement* extraBallProp() const { return extraBall_; }
-    [[nodiscard]] PropElement* launcherProp() const { return launcher_; }
     [[nodiscard]] breakout::PropStock propStock() const;
     [[nodiscard]] float left() const { return left_; }
     [[nodiscard]] float right() const { return right_; }
     [[nodiscard]] float top() const { return top_; }
     [[nodiscard]] float propLine() const { return propLine_; }
     [[nodiscard]] float wallHeight() const { return wall_.height; }
-    [[nodiscard]] engine::Size brickSize() const { return brick_; }
     [[nodiscard]] engine::Size plateSize() const { return plateSize_; }
     void ballLost() { --ballsInPlay_; }
     void brickBroken() {

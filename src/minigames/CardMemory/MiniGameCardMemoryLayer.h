@@ -65,8 +65,6 @@ public:
     void mismatched() { addScore(-1); }
 
     [[nodiscard]] const std::vector<engine::Ref<MiniGameCardItem>>& cards() const { return cards_; }
-    [[nodiscard]] MiniGameCardItem* firstCard() const { return first_; }
-    [[nodiscard]] MiniGameCardItem* secondCard() const { return second_; }
 
 protected:
     bool buildField() override;

@@ -75,9 +75,6 @@ public:
     void update(float dt) override;
     void registerWithTouchDispatcher() override;
     void touchesBegan(const engine::TouchSet& touches) override;
-    void touchesMoved(const engine::TouchSet& touches) override { (void)touches; }
-    void touchesEnded(const engine::TouchSet& touches) override { (void)touches; }
-    void touchesCancelled(const engine::TouchSet& touches) override { touchesEnded(touches); }
 
     void GetPhotoId();
     void ConfirmMatrixRule();
@@ -101,7 +98,6 @@ public:
     [[nodiscard]] bool isSolved() const { return solved_; }
     void setSolved() { solved_ = true; }
     [[nodiscard]] const std::vector<engine::Ref<Photo>>& tiles() const { return tiles_; }
-    [[nodiscard]] engine::Size tileSize() const { return tileSize_; }
     /// The tile of `row` (0 at the bottom) and `column`, or null.
     [[nodiscard]] Photo* tileAt(int row, int column) const;
 

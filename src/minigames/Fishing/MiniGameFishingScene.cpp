@@ -27,11 +27,6 @@ constexpr int kSeaZ = 0, kLineZ = 1, kThingZ = 2, kAboveZ = 10;
 constexpr const char* kReelSound = "lagan.mp3";
 constexpr const char* kLandSound = "WhackBoo_normal.mp3";
 
-/// A random fraction in [0, 1).
-float fraction() {
-    return static_cast<float>(engine::lrand48()) / 2147483648.0f;
-}
-
 }  // namespace
 
 const MiniGameSetup MiniGameFishingScene::kSetup{
@@ -368,7 +363,7 @@ void MiniGameFishingScene::addShelleToScene() {
     shellInterval_ = createRandomInt(3, 8) * kFramesPerSecond;
     auto* shell = createNode<ShellTag>(this, createRandomInt(4, 6) * kFramesPerSecond);
     const float x = kW * static_cast<float>(createRandomInt(2, 8)) / 10;
-    shell->setPosition(x, kSeaBed * fraction() + 25.0f * static_cast<float>(k_));
+    shell->setPosition(x, kSeaBed * engine::randomFraction() + 25.0f * static_cast<float>(k_));
     shell->setOpacity(0);
     shell->runAction(fadeIn(1.5f));
     shell->scheduleUpdate();

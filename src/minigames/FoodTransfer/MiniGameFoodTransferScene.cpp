@@ -25,11 +25,6 @@ Sprite* sprite(std::string_view file) {
     return Sprite::create(picture(file));
 }
 
-/// A uniform fraction in [0, 1).
-float fraction() {
-    return static_cast<float>(engine::lrand48()) / 2147483648.0f;
-}
-
 constexpr const char* kBoom = "WhackBoo_boom.mp3";
 
 }  // namespace
@@ -162,8 +157,8 @@ void Dish::take() {
         Audio::instance().playEffect(kBoom);
     } else {
         const Size design = game_->designSize(), cart = game_->cartSize(), plate = getContentSize();
-        float rx = fraction() * (cart.width - plate.width) * 0.5f;
-        float ry = fraction() * (cart.height - plate.height) * 0.5f;
+        float rx = engine::randomFraction() * (cart.width - plate.width) * 0.5f;
+        float ry = engine::randomFraction() * (cart.height - plate.height) * 0.5f;
         if (createRandomInt(0, 100) <= 50) rx = -rx;
         if (createRandomInt(0, 100) <= 50) ry = -ry;
         runAction(moveTo(0.3f, {design.width * 0.5f + rx, design.height * 0.6f + ry}));

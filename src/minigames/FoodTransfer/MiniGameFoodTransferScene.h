@@ -93,9 +93,6 @@ public:
     void update(float dt) override;
     void registerWithTouchDispatcher() override;
     void touchesBegan(const engine::TouchSet& touches) override;
-    void touchesMoved(const engine::TouchSet& touches) override { (void)touches; }
-    void touchesEnded(const engine::TouchSet& touches) override { (void)touches; }
-    void touchesCancelled(const engine::TouchSet& touches) override { touchesEnded(touches); }
 
     [[nodiscard]] int ConfirmPlateArrayType();
     [[nodiscard]] bool ConfirmPlateHaveThing(int type, int index);
@@ -110,13 +107,10 @@ public:
     [[nodiscard]] float beltSpeed(bool left) const { return left ? leftSpeed_ : rightSpeed_; }
     [[nodiscard]] Cooker* cooker() const { return cooker_; }
     [[nodiscard]] engine::Size plateSize() const { return plateSize_; }
-    [[nodiscard]] engine::Size beltSize() const { return beltSize_; }
     [[nodiscard]] engine::Size cartSize() const { return cartSize_; }
     [[nodiscard]] engine::Sprite* handButton(bool left) const { return left ? leftButton_ : rightButton_; }
     /// A plate carries food or a bomb from now on: counted for the bomb rule.
     [[nodiscard]] Dish::Kind loadPlate(engine::Sprite** thing);
-    /// The layer the hand buttons are on, which the finger is tested in.
-    [[nodiscard]] engine::Layer* bottomLayer() const { return bottomLayer_; }
 
 protected:
     bool buildField() override;

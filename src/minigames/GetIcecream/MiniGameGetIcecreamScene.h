@@ -30,7 +30,6 @@ public:
     void shakeRightHand() { shakeRightHand_ = true; }
 
     [[nodiscard]] Move move() const { return move_; }
-    [[nodiscard]] bool eyesClosed() const { return eyesClosed_; }
     [[nodiscard]] float height() const { return size_.height; }
     [[nodiscard]] float width() const { return size_.width; }
     [[nodiscard]] float handWidth() const { return handWidth_; }
@@ -111,9 +110,6 @@ public:
     [[nodiscard]] bool canDrop() const { return dropEnabled_; }
     [[nodiscard]] bool canPressDone() const { return doneEnabled_; }
     [[nodiscard]] Girl* girl() const { return girl_; }
-    [[nodiscard]] engine::Vec2 orderBase() const { return orderBase_; }
-    [[nodiscard]] engine::Vec2 dropBase() const { return dropBase_; }
-    [[nodiscard]] engine::Size scoopSize() const { return scoopSize_; }
     [[nodiscard]] const std::vector<engine::Ref<IceCream>>& scoops() const { return scoops_; }
 
 protected:

@@ -19,11 +19,6 @@ std::string path(std::string_view file) {
     return MiniGameUtil::getJumpPath(file);
 }
 
-/// A random fraction in [0, 1).
-float fraction() {
-    return static_cast<float>(engine::lrand48()) / 2147483648.0f;
-}
-
 constexpr float kWidth = 320, kHeight = 480;
 constexpr const char* kBounce = "WhackBoo_normal.mp3";
 
@@ -134,8 +129,8 @@ void GameElement::propUpdate() {
 void GameElement::cloudUpdate() {
     Jumper* jumper = level_->jumper();
     if (getPositionY() < jumper->getPositionY() - 0.6f * kHeight) {
-        float x = 0.4f * kWidth * fraction() + 0.3f * kWidth;
-        setPosition(x, getPositionY() + 0.5f * kWidth * fraction() + 1.2f * kHeight);
+        float x = 0.4f * kWidth * engine::randomFraction() + 0.3f * kWidth;
+        setPosition(x, getPositionY() + 0.5f * kWidth * engine::randomFraction() + 1.2f * kHeight);
     } else if (jumper->getPositionY() >= 240) {
         setPositionY(getPositionY() + jumper->vy * 0.5f);
     }
@@ -197,8 +192,8 @@ void JumpGameLayer::loadLevel() {
     float y = 240;
     for (int k = 0, n = createRandomInt(2, 4); k < n; ++k) {
         auto* cloud = createNode<GameElement>(this, numbered("yun%d.png", createRandomInt(2, 4)), true);
-        y += 240 * fraction() + cloud->pictureSize().height;
-        cloud->setPosition(0.4f * kWidth * fraction() + 0.3f * kWidth, y);
+        y += 240 * engine::randomFraction() + cloud->pictureSize().height;
+        cloud->setPosition(0.4f * kWidth * engine::randomFraction() + 0.3f * kWidth, y);
         addChild(cloud, 0);
     }
 }

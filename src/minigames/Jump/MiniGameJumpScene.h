@@ -113,7 +113,6 @@ public:
 
     [[nodiscard]] JumpGameLayer* level() const { return level_; }
     [[nodiscard]] engine::Sprite* sky() const { return sky_; }
-    [[nodiscard]] bool doublesHeight() const { return doubling_; }
 
 protected:
     bool buildField() override;

@@ -63,11 +63,8 @@ public:
     [[nodiscard]] const std::vector<engine::Ref<LadderProp>>& clouds() const { return clouds_; }
     [[nodiscard]] const std::vector<engine::Ref<engine::Sprite>>& decorations() const { return decorations_; }
     [[nodiscard]] int figureCloud() const { return figureCloud_; }
-    [[nodiscard]] int cloudsSinceBomb() const { return sinceBomb_; }
     [[nodiscard]] bool isBombHit() const { return bombHit_; }
     [[nodiscard]] engine::Sprite* figure() const { return figure_; }
-    [[nodiscard]] engine::Sprite* middleGround() const { return middleGround_; }
-    [[nodiscard]] engine::Layer* ladderLayer() const { return ladderLayer_; }
     [[nodiscard]] engine::MenuItemImage* oneStepButton() const { return oneStep_; }
     [[nodiscard]] engine::MenuItemImage* twoStepButton() const { return twoStep_; }
 

@@ -69,8 +69,6 @@ public:
     void selectCardItemMenuCallFunc(MiniGameWhackItem* item);
 
     [[nodiscard]] const std::vector<engine::Ref<MiniGameWhackItem>>& items() const { return items_; }
-    [[nodiscard]] int playedFrames() const { return playedFrames_; }
-    [[nodiscard]] int playedSeconds() const { return playedSeconds_; }
     [[nodiscard]] const whackboo::Steps& steps() const { return steps_; }
 
 protected:

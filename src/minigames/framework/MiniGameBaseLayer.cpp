@@ -43,10 +43,6 @@ void MiniGameBgLayer::setBackground(engine::Texture* texture) {
     }
 }
 
-engine::Texture* MiniGameBgLayer::getBackgroundTexture() const {
-    return backgroundSprite() ? backgroundSprite()->getTexture() : nullptr;
-}
-
 engine::Size MiniGameBgLayer::designSize() const {
     return MiniGameUtil::shouldShowHighRetinaImages() ? engine::Size(640, 960) : kMiniGameSizeDevice;
 }

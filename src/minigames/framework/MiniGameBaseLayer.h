@@ -64,7 +64,6 @@ public:
 
     void setBackground(const std::string& file);
     void setBackground(engine::Texture* texture);
-    [[nodiscard]] engine::Texture* getBackgroundTexture() const;
 
 protected:
     [[nodiscard]] engine::Size designSize() const override;

@@ -15,8 +15,10 @@
 #include "minigames/framework/Pictures.h"
 
 using namespace engine;
+using minigames::addAt;
 using minigames::commonButton;
 using minigames::commonSprite;
+using minigames::numberLabel;
 
 namespace {
 
@@ -24,23 +26,6 @@ constexpr int kDimmed = 150;
 
 Vec2 designCentre() {
     return {kMiniGameSizeDevice.width / 2, kMiniGameSizeDevice.height / 2};
-}
-
-void addAt(Node* parent, Node* child, float fy) {
-    Size size = parent->getContentSize();
-    child->setPosition(size.width * 0.5f, size.height * fy);
-    parent->addChild(child);
-}
-
-/// A centred number of the digit pictures "<prefix>0.png" to "<prefix>9.png", with a minus sign when negative.
-MiniGameImageLabelSprite* numberLabel(const std::string& prefix, int n) {
-    MiniGameImageLabelSprite* label = MiniGameImageLabelSprite::node();
-    for (char digit = '0'; digit <= '9'; ++digit) {
-        label->mapTextWithImageName(std::string(1, digit), MiniGameUtil::getUICommonPath(prefix + digit + ".png"));
-    }
-    label->mapTextWithImageName("-", MiniGameUtil::getUICommonPath(prefix + "minus.png"));
-    label->setTextWithSpace(std::to_string(n), 0, kMiniGameImageLabelFile, kMiniGameImageLabelCentre);
-    return label;
 }
 
 }  // namespace
@@ -69,8 +54,8 @@ bool MiniGameGameOver::init() {
     panel->setPosition(designCentre());
     panel->setScale(0.01f);
     dimming_->addChild(panel);
-    addAt(panel, commonSprite("gameOver.png"), 0.8f);
-    addAt(panel, commonSprite("newzi.png"), 0.6f);
+    addAt(panel, commonSprite("gameOver.png"), 0.5f, 0.8f);
+    addAt(panel, commonSprite("newzi.png"), 0.5f, 0.6f);
     MenuItemImage* ok = commonButton("ok1.png", "ok2.png", [this](Object* sender) { actionEndCallback(sender); });
     Size panelSize = panel->getContentSize();
     ok->setPosition(panelSize.width * 0.5f, panelSize.height * 0.3f);
@@ -117,14 +102,10 @@ Node* MiniGameResult::scene(int score, int coins, int highScore) {
 }
 
 MiniGameResult* MiniGameResult::create() {
-    auto* result = new MiniGameResult();
-    result->gameId_ = globle_GameId;
-    if (!result->init()) {
-        result->release();
-        return nullptr;
-    }
-    result->autorelease();
-    return result;
+    return engine::createNodeWith<MiniGameResult>([](MiniGameResult* result) {
+        result->gameId_ = globle_GameId;
+        return result->init();
+    });
 }
 
 bool MiniGameResult::init() {
@@ -138,11 +119,11 @@ bool MiniGameResult::init() {
 void MiniGameResult::initResultLayer() {
     Sprite* bar = commonSprite("resultBar.png");
     bar->setPosition(designCentre());
-    addAt(bar, commonSprite("gameOver.png"), 0.87f);
-    addAt(bar, commonSprite("score.png"), 0.77f);
-    addAt(bar, numberLabel("redNumber_", score_), 0.6f);
-    addAt(bar, commonSprite("hs.png"), 0.51f);
-    addAt(bar, numberLabel("greenNumber_", highScore_), 0.35f);
+    addAt(bar, commonSprite("gameOver.png"), 0.5f, 0.87f);
+    addAt(bar, commonSprite("score.png"), 0.5f, 0.77f);
+    addAt(bar, numberLabel("redNumber_", score_), 0.5f, 0.6f);
+    addAt(bar, commonSprite("hs.png"), 0.5f, 0.51f);
+    addAt(bar, numberLabel("greenNumber_", highScore_), 0.5f, 0.35f);
     MenuItemImage* done = commonButton("done1.png", "done2.png", [this](Object* sender) { Quit(sender); });
     Size barSize = bar->getContentSize();
     done->setPosition(barSize.width * 0.5f, barSize.height * 0.23f);

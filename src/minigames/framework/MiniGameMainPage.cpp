@@ -49,14 +49,7 @@ Layer* MiniGameScrollView::showPopupScrollViewWithDelegate(MiniGameScrollViewDel
 }
 
 MiniGameScrollView* MiniGameScrollView::createWithSize(Size viewSize, Node* container) {
-    auto* view = new MiniGameScrollView();
-    if (!view->init(viewSize, container)) {
-        view->release();
-        return nullptr;
-    }
-    view->initScrollView();
-    view->autorelease();
-    return view;
+    return createGrid<MiniGameScrollView>(viewSize, container);
 }
 
 void MiniGameScrollView::reloadData() {

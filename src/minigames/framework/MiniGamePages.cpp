@@ -11,6 +11,7 @@
 #include "minigames/framework/Pictures.h"
 
 using namespace engine;
+using minigames::addAt;
 using minigames::commonButton;
 using minigames::commonSprite;
 using minigames::numbered;
@@ -43,14 +44,6 @@ Sprite* addPageBar(Layer* topLayer, Size design) {
     bar->setScaleX(design.width / size.width);
     topLayer->addChild(bar, 5);
     return bar;
-}
-
-void addAt(Node* parent, Node* child, float fx, float fy) {
-    // A picture that is missing from the package is logged where it was asked for and left out here.
-    if (!child) return;
-    Size size = parent->getContentSize();
-    child->setPosition(size.width * fx, size.height * fy);
-    parent->addChild(child);
 }
 
 }  // namespace

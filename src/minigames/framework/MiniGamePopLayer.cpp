@@ -6,41 +6,8 @@
 
 namespace MINIGAMEUI {
 
-MiniGamePopLayer* MiniGamePopLayer::create() {
-    return engine::createNode<MiniGamePopLayer>();
-}
-
-MiniGamePopLayer* MiniGamePopLayer::create(std::initializer_list<engine::Node*> children) {
-    auto* layer = new MiniGamePopLayer();
-    if (!layer->initWithChildren(children)) {
-        layer->release();
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
-
-MiniGamePopLayer* MiniGamePopLayer::create(engine::Node* child) {
-    return create({child});
-}
-
-MiniGamePopLayer* MiniGamePopLayer::create(const char* backgroundFile, engine::Node* scene,
-                                           const char* titleBackgroundFile, const char* backNormal,
-                                           const char* backSelected, const char* closeNormal, const char* closeSelected,
-                                           const char* iconFile) {
-    MiniGamePopLayer* layer = create();
-    if (!layer) return nullptr;
-    layer->buildPanel(
-        {backgroundFile, scene, titleBackgroundFile, backNormal, backSelected, closeNormal, closeSelected, iconFile});
-    return layer;
-}
-
-bool MiniGamePopLayer::init() {
-    return initWithChildren({});
-}
-
-bool MiniGamePopLayer::initWithChildren(std::initializer_list<engine::Node*> children) {
-    return ModalLayer::initWithChildren(kMiniGameSizeDevice, children);
+engine::Size MiniGamePopLayer::popDesign() {
+    return kMiniGameSizeDevice;
 }
 
 void MiniGamePopLayer::closeView(engine::Node*) {

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <initializer_list>
 
 #include "kit/ModalLayer.h"
 
@@ -17,20 +16,9 @@ protected:
 
 namespace MINIGAMEUI {
 
-class MiniGamePopLayer : public kit::ModalLayer, public MiniGamePopLayerCloseDelegate {
+class MiniGamePopLayer : public kit::PopUp<MiniGamePopLayer>, public MiniGamePopLayerCloseDelegate {
 public:
-    /// An empty layer, as the framework makes it.
-    [[nodiscard]] static MiniGamePopLayer* create();
-    [[nodiscard]] static MiniGamePopLayer* create(std::initializer_list<engine::Node*> children);
-    [[nodiscard]] static MiniGamePopLayer* create(engine::Node* child);
-    /// A ready-made panel; each null file leaves its part out.
-    [[nodiscard]] static MiniGamePopLayer* create(const char* backgroundFile, engine::Node* scene,
-                                                  const char* titleBackgroundFile, const char* backNormal,
-                                                  const char* backSelected, const char* closeNormal,
-                                                  const char* closeSelected, const char* iconFile);
-
-    bool init() override;
-    bool initWithChildren(std::initializer_list<engine::Node*> children);
+    [[nodiscard]] static engine::Size popDesign();
     void closeView(engine::Node* node) override;
 
     /// Whether the layer has claimed a touch yet; it never forgets.

@@ -14,28 +14,14 @@
 #include "minigames/framework/Pictures.h"
 
 using namespace engine;
+using minigames::addAt;
 using minigames::commonSprite;
+using minigames::numberLabel;
 
 namespace {
 
 /// Who asks for the main page, as the page hears it.
 constexpr int kMainPageFromCoins = 4;
-
-MiniGameImageLabelSprite* numberLabel(const std::string& prefix, int n) {
-    MiniGameImageLabelSprite* label = MiniGameImageLabelSprite::node();
-    for (char digit = '0'; digit <= '9'; ++digit) {
-        label->mapTextWithImageName(std::string(1, digit), MiniGameUtil::getUICommonPath(prefix + digit + ".png"));
-    }
-    label->setTextWithSpace(std::to_string(n), 0, kMiniGameImageLabelFile, kMiniGameImageLabelCentre);
-    label->setAnchorPoint({0.5f, 0.5f});
-    return label;
-}
-
-void addAt(Node* parent, Node* child, float fx, float fy) {
-    Size size = parent->getContentSize();
-    child->setPosition(size.width * fx, size.height * fy);
-    parent->addChild(child);
-}
 
 }  // namespace
 

@@ -29,7 +29,6 @@ public:
 
     [[nodiscard]] int price() const { return price_; }
     [[nodiscard]] int balance() const { return balance_; }
-    [[nodiscard]] engine::MenuItemImage* spendButton() const { return spend_; }
 
 private:
     MINIGAMEUI::MiniGamePopLayer* dimming_ = nullptr;

@@ -4,16 +4,10 @@
 #include "engine/core/Platform.h"
 #include "engine/core/Random.h"
 #include "engine/storage/UserDefaults.h"
-#include "kit/Layout.h"
-#include "kit/QZUtilities.h"
 
 namespace {
 
 constexpr const char* kCoinsKey = "F_GAME_COIN";
-
-float windowWidth() {
-    return engine::Director::instance().getWinSize().width;
-}
 
 /// The large-image folders carry this prefix.
 std::string inFolder(std::string_view folder, std::string_view file) {
@@ -24,49 +18,9 @@ std::string inFolder(std::string_view folder, std::string_view file) {
 
 }  // namespace
 
-bool MiniGameUtil::isIpad() {
-    return engine::targetPlatform() == engine::kPlatformIPad;
-}
-
 bool MiniGameUtil::isPhoneRetina() {
     return engine::targetPlatform() == engine::kPlatformIPhone &&
            engine::Director::instance().getWinSize().height > 960;
-}
-
-bool MiniGameUtil::shouldShowHighRetinaImages() {
-    return isIpad() || (engine::targetPlatform() == engine::kPlatformIPhone && windowWidth() > 320);
-}
-
-float MiniGameUtil::calculateFitScaleTimes(engine::Size size) {
-    return kit::fitScale(size);
-}
-
-float MiniGameUtil::calculateFillScaleTimes(engine::Size size) {
-    return kit::fillScale(size);
-}
-
-void MiniGameUtil::scaleLayerToLeftbottom(engine::Node* layer, engine::Size size) {
-    kit::pinLayer(layer, size, kit::Pin::LeftBottom);
-}
-
-void MiniGameUtil::scaleLayerToRightbottom(engine::Node* layer, engine::Size size) {
-    kit::pinLayer(layer, size, kit::Pin::RightBottom);
-}
-
-void MiniGameUtil::scaleLayerToLeftTop(engine::Node* layer, engine::Size size) {
-    kit::pinLayer(layer, size, kit::Pin::LeftTop);
-}
-
-void MiniGameUtil::scaleLayerToRightTop(engine::Node* layer, engine::Size size) {
-    kit::pinLayer(layer, size, kit::Pin::RightTop);
-}
-
-void MiniGameUtil::scaleLayerToMiddleTop(engine::Node* layer, engine::Size size) {
-    kit::pinLayer(layer, size, kit::Pin::MiddleTop);
-}
-
-void MiniGameUtil::scaleLayerToMiddleBottom(engine::Node* layer, engine::Size size) {
-    kit::pinLayer(layer, size, kit::Pin::MiddleBottom);
 }
 
 int MiniGameUtil::getTotalCoins() {
@@ -77,14 +31,6 @@ void MiniGameUtil::setTotalCoins(int coins) {
     auto& store = engine::UserDefaults::instance();
     store.setIntegerForKey(kCoinsKey, coins);
     (void)store.flush();
-}
-
-std::string MiniGameUtil::convertIntToString(int n) {
-    return std::to_string(n);
-}
-
-engine::Vec2 MiniGameUtil::getLocationByTouchesInNode(const engine::TouchSet& touches, const engine::Node* node) {
-    return QZUtilities::getLocationByTouchesInNode(touches, node);
 }
 
 std::string MiniGameUtil::getUICommonPath(std::string_view file) {

@@ -1,5 +1,5 @@
-// The mini-games' own small toolkit: layout on their 320 x 480 design, lengths for the screen, random integers,
-// the folders of their pictures, and the coin balance.
+// The mini-games' small toolkit: the kit's layout on the 320 x 480 design and its touch helpers, and of their own
+// lengths for the screen, random integers, the folders of their pictures, and the coin balance.
 #pragma once
 
 #include <cstdint>
@@ -7,36 +7,15 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Geometry.h"
-#include "engine/input/Touch.h"
+#include "kit/QZUtilities.h"
 
-namespace engine {
-class Node;
-}
-
-class MiniGameUtil {
+class MiniGameUtil : public QZUtilities {
 public:
-    [[nodiscard]] static bool isIpad();
     [[nodiscard]] static bool isPhoneRetina();
-    [[nodiscard]] static bool shouldShowHighRetinaImages();
-
-    [[nodiscard]] static float calculateFitScaleTimes(engine::Size size);
-    [[nodiscard]] static float calculateFillScaleTimes(engine::Size size);
-    static void scaleLayerToLeftbottom(engine::Node* layer, engine::Size size);
-    static void scaleLayerToRightbottom(engine::Node* layer, engine::Size size);
-    static void scaleLayerToLeftTop(engine::Node* layer, engine::Size size);
-    static void scaleLayerToRightTop(engine::Node* layer, engine::Size size);
-    static void scaleLayerToMiddleTop(engine::Node* layer, engine::Size size);
-    static void scaleLayerToMiddleBottom(engine::Node* layer, engine::Size size);
 
     /// The coins the player has, "F_GAME_COIN" in the store.
     [[nodiscard]] static int getTotalCoins();
     static void setTotalCoins(int coins);
-
-    [[nodiscard]] static std::string convertIntToString(int n);
-    /// Where one of `touches` lies in `node`'s space; `touches` must not be empty.
-    [[nodiscard]] static engine::Vec2 getLocationByTouchesInNode(const engine::TouchSet& touches,
-                                                                 const engine::Node* node);
 
     // Each game's pictures live in a folder of their own; the framework's are in UICommon.
     [[nodiscard]] static std::string getUICommonPath(std::string_view file);

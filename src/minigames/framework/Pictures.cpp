@@ -2,6 +2,7 @@
 
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Sprite.h"
+#include "minigames/framework/MiniGameImageLabelSprite.h"
 
 namespace minigames {
 
@@ -29,11 +30,22 @@ engine::Animation* flipBook(MiniGamePath folder, std::initializer_list<std::stri
     return animation;
 }
 
-std::string numbered(std::string_view format, int n) {
-    std::string text(format);
-    size_t at = text.find("%d");
-    if (at != std::string::npos) text.replace(at, 2, std::to_string(n));
-    return text;
+MiniGameImageLabelSprite* numberLabel(const std::string& prefix, int n) {
+    MiniGameImageLabelSprite* label = MiniGameImageLabelSprite::node();
+    for (char digit = '0'; digit <= '9'; ++digit) {
+        label->mapTextWithImageName(std::string(1, digit), MiniGameUtil::getUICommonPath(prefix + digit + ".png"));
+    }
+    label->mapTextWithImageName("-", MiniGameUtil::getUICommonPath(prefix + "minus.png"));
+    label->setTextWithSpace(std::to_string(n), 0, kMiniGameImageLabelFile, kMiniGameImageLabelCentre);
+    return label;
+}
+
+void addAt(engine::Node* parent, engine::Node* child, float fx, float fy) {
+    // A picture that is missing from the package is logged where it was asked for and left out here.
+    if (!child) return;
+    engine::Size size = parent->getContentSize();
+    child->setPosition(size.width * fx, size.height * fy);
+    parent->addChild(child);
 }
 
 }  // namespace minigames

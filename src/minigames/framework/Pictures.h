@@ -10,8 +10,10 @@
 
 namespace engine {
 class Animation;
+class Node;
 class Sprite;
 }  // namespace engine
+class MiniGameImageLabelSprite;
 
 namespace minigames {
 
@@ -25,7 +27,11 @@ void showPicture(engine::Sprite* sprite, const std::string& path);
 /// A flip-book of pictures of one folder, `delay` seconds a picture.
 [[nodiscard]] engine::Animation* flipBook(MiniGamePath folder, std::initializer_list<std::string_view> files,
                                           float delay);
-/// `format` with its one number filled in, e.g. "mingzi%d.png" and 3.
-[[nodiscard]] std::string numbered(std::string_view format, int n);
+using kit::numbered;
+/// A centred number of the shared digit pictures "<prefix>0.png" to "<prefix>9.png", and "<prefix>minus.png" for a
+/// minus sign.
+[[nodiscard]] MiniGameImageLabelSprite* numberLabel(const std::string& prefix, int n);
+/// Places `child` at the fractions `fx` and `fy` of `parent`'s size, and adds it; a null child is left out.
+void addAt(engine::Node* parent, engine::Node* child, float fx, float fy);
 
 }  // namespace minigames

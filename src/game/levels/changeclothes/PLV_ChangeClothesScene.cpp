@@ -12,19 +12,12 @@
 #include "kit/QZUtilities.h"
 
 using namespace engine;
+using levels::Piece;
 
 namespace {
 
 constexpr levels::LevelPlan kPlan{1, "PLV_ChangeClothesScene", "ui_bg_2.jpg", levels::Arrangement::Right};
 
-/// A piece of the girl: picture, top-left corner in art units, z in the content layer.
-struct Piece {
-    const char* picture;
-    Vec2 art;
-    int z;
-};
-constexpr Piece kShadow{"body_yy.png", {188, 154}, 0};
-constexpr Piece kBody{"body_body.png", {196, 816}, 1};
 constexpr Piece kSkirt{"gys_xzt_qk_qk_0.png", {212, 520}, 2};
 constexpr Piece kShirt{"gys_xzt_sz_sz_0.png", {212, 668}, 3};
 constexpr Piece kLeftHand{"body_zs_1.png", {216, 462}, 7};
@@ -72,20 +65,6 @@ constexpr int kArrowZ = 20, kHintZ = 32;
 /// A hand is small: a tool counts within this many points of it, so that a child's aim finds it.
 constexpr float kSmallestZone = 64;
 
-Sprite* addPiece(Node* layer, const Piece& piece, Vec2 at) {
-    Sprite* sprite = Sprite::create(piece.picture);
-    sprite->setAnchorPoint({0, 1});
-    sprite->setPosition(at);
-    layer->addChild(sprite, piece.z);
-    return sprite;
-}
-
-/// `rect` grown about its centre to at least `side` on each axis.
-Rect atLeast(Rect rect, float side) {
-    float w = std::max(rect.size.width, side), h = std::max(rect.size.height, side);
-    return {rect.midX() - w / 2, rect.midY() - h / 2, w, h};
-}
-
 const bool kRegistered = (roads::setLevelFactory(1, [] { return PLV_ChangeClothesScene::scene(); }), true);
 
 }  // namespace
@@ -112,15 +91,15 @@ bool PLV_ChangeClothesScene::init() {
 }
 
 void PLV_ChangeClothesScene::addGirl() {
-    for (const Piece* piece : {&kShadow, &kBody, &kShirt, &kSkirt}) {
-        Sprite* sprite = addPiece(roomLayer_, *piece, art(piece->art.x, piece->art.y));
-        if (piece == &kBody) body_ = sprite;
+    for (const Piece* piece : {&levels::kGirlShadow, &levels::kGirlBody, &kShirt, &kSkirt}) {
+        Sprite* sprite = levels::addPiece(roomLayer_, *piece, art(piece->art.x, piece->art.y));
+        if (piece == &levels::kGirlBody) body_ = sprite;
     }
-    leftHand_ = addPiece(roomLayer_, kLeftHand, art(kLeftHand.art.x, kLeftHand.art.y));
-    rightHand_ = addPiece(roomLayer_, kRightHand, art(kRightHand.art.x, kRightHand.art.y));
+    leftHand_ = levels::addPiece(roomLayer_, kLeftHand, art(kLeftHand.art.x, kLeftHand.art.y));
+    rightHand_ = levels::addPiece(roomLayer_, kRightHand, art(kRightHand.art.x, kRightHand.art.y));
     for (int tool = 0; tool < kTools; ++tool) {
         const Piece& piece = kLooks[tool].worn;
-        worn_[tool] = addPiece(roomLayer_, piece, art(piece.art.x, piece.art.y));
+        worn_[tool] = levels::addPiece(roomLayer_, piece, art(piece.art.x, piece.art.y));
         worn_[tool]->setOpacity(0);
     }
     Sprite* table = Sprite::create(kTable);
@@ -181,7 +160,7 @@ Rect PLV_ChangeClothesScene::zone(Tool tool) const {
     Size size = zoneNode(tool)->getContentSize();
     const ToolLook& look = kLooks[tool];
     Rect band{0, look.bandFrom * size.height, size.width, look.bandHeight * size.height};
-    return atLeast(band, kSmallestZone);
+    return band.grownTo(kSmallestZone);
 }
 
 Rect PLV_ChangeClothesScene::zoneOnScreen(Tool tool) const {

@@ -17,6 +17,7 @@
 #include "kit/QZUtilities.h"
 
 using namespace engine;
+using levels::Piece;
 
 namespace {
 
@@ -31,13 +32,6 @@ constexpr levels::ToolPlan kToolPlans[PLV_CleanClothScene::kTools] = {
 };
 constexpr int kToolZ = 2;
 
-/// A piece of the child or of the dirt: picture, top-left corner in art units, z.
-struct Piece {
-    const char* picture;
-    Vec2 art;
-    int z;
-};
-constexpr Piece kBody{"body_body.png", {196, 816}, 1};
 constexpr Piece kDressed[] = {
     {"body_zs_1.png", {216, 462}, 2},   {"body_ys_1.png", {356, 544}, 4},   {"gys_xzt_sz_sz_0.png", {212, 668}, 3},
     {"hyf_tool_wq.png", {224, 654}, 3}, {"hyf_tool_cm.png", {252, 864}, 3}, {"gys_xzt_xz_xz_0.png", {216, 184}, 4},
@@ -76,15 +70,6 @@ constexpr const char* kArrow = "ui_jt_2.png";
 constexpr int kArrowZ = 30;
 /// Small dirt is hit within this many points, for a child's aim.
 constexpr float kChildsAim = 40;
-
-bool intersects(const Rect& a, const Rect& b) {
-    return a.minX() < b.maxX() && b.minX() < a.maxX() && a.minY() < b.maxY() && b.minY() < a.maxY();
-}
-
-Rect atLeast(Rect rect, float side) {
-    float w = std::max(rect.size.width, side), h = std::max(rect.size.height, side);
-    return {rect.midX() - w / 2, rect.midY() - h / 2, w, h};
-}
 
 const bool kRegistered = (roads::setLevelFactory(6, [] { return PLV_CleanClothScene::scene(); }), true);
 
@@ -143,13 +128,10 @@ void PLV_CleanClothScene::initTool() {
 
 void PLV_CleanClothScene::initBody() {
     auto add = [this](const Piece& piece) {
-        Sprite* sprite = Sprite::create(piece.picture);
-        sprite->setAnchorPoint({0, 1});
-        sprite->setPosition(art(piece.art.x, piece.art.y) - Vec2{static_cast<float>(tabletShift_), 0});
-        body_->addChild(sprite, piece.z);
-        return sprite;
+        return levels::addPiece(body_, piece,
+                                art(piece.art.x, piece.art.y) - Vec2{static_cast<float>(tabletShift_), 0});
     };
-    bodySprite_ = add(kBody);
+    bodySprite_ = add(levels::kGirlBody);
     for (const Piece& piece : kDressed) add(piece);
 }
 
@@ -264,7 +246,7 @@ void PLV_CleanClothScene::moveInsecticideSp() {
     Rect zone{q.x, q.y - 0.2826f * mist.height, 0.531f * mist.width, 0.2826f * 1.6f * mist.height};
     for (int i = 0; i < 3; ++i) {
         auto* fly = dynamic_cast<PLV_FlySprite*>(target(kFly1 + i));
-        if (!fly || !fly->getShow() || !intersects(fly->boundingBox(), zone)) continue;
+        if (!fly || !fly->getShow() || !levels::overlaps(fly->boundingBox(), zone)) continue;
         fly->stopAllActions();
         fly->setShow(false);
         fly->runAction(sequence(delay(0.3f), call([this, fly] { displayXiJunYe(fly); })));
@@ -290,7 +272,7 @@ void PLV_CleanClothScene::moveWipe() {
     Vec2 p = actingPointInBody(tools_[kCloth]);
     for (int i = 0; i < 4; ++i) {
         auto* stain = dynamic_cast<PLV_Element*>(target(kStain1 + i));
-        if (!stain || !stain->getShow() || !atLeast(stain->boundingBox(), kChildsAim).containsPoint(p)) continue;
+        if (!stain || !stain->getShow() || !stain->boundingBox().grownTo(kChildsAim).containsPoint(p)) continue;
         changePrompt(kStain1 + i - 2029);
         stain->setShow(false);
         stain->runAction(sequence(fadeOut(0.5f), call([this] { afterMoveWipe(); })));
@@ -322,7 +304,7 @@ void PLV_CleanClothScene::touchesMoved(const TouchSet& touches) {
     Vec2 t = QZUtilities::getLocationByTouchesInNode(touches, toolLayer_);
     carried_->setPosition(t);
     Vec2 inBody = body_->convertToNodeSpace(toolLayer_->convertToWorldSpace(t));
-    if (!paper_->getShow() || !atLeast(paper_->boundingBox(), kChildsAim).containsPoint(inBody)) return;
+    if (!paper_->getShow() || !paper_->boundingBox().grownTo(kChildsAim).containsPoint(inBody)) return;
     changePrompt(1);
     paper_->setShow(false);
     paper_->runAction(sequence(fadeOut(0.5f), call([this] { afterMovePaper(); })));
@@ -358,7 +340,7 @@ void PLV_CleanClothScene::moveWoundPaste() {
     WVTouchableSprite* plaster = tools_[kPlaster];
     for (int i = 0; i < 2; ++i) {
         auto* scrape = dynamic_cast<PLV_Element*>(target(kScrape1 + i));
-        if (!scrape || !scrape->getShow() || !intersects(scrape->boundingBox(), plaster->boundingBox())) continue;
+        if (!scrape || !scrape->getShow() || !levels::overlaps(scrape->boundingBox(), plaster->boundingBox())) continue;
         scrape->setShow(false);
         changePrompt(kScrape1 + i - 2045);
         PLV_Element* copy = PLV_Element::spriteWithFileName("ql_xzl_ckt.png");

@@ -59,15 +59,6 @@ int rand(int n) {
     return static_cast<int>(engine::lrand48() % n);
 }
 
-bool intersects(const Rect& a, const Rect& b) {
-    return a.minX() < b.maxX() && b.minX() < a.maxX() && a.minY() < b.maxY() && b.minY() < a.maxY();
-}
-
-Rect atLeast(Rect rect, float side) {
-    float w = std::max(rect.size.width, side), h = std::max(rect.size.height, side);
-    return {rect.midX() - w / 2, rect.midY() - h / 2, w, h};
-}
-
 const bool kRegistered = (roads::setLevelFactory(5, [] { return PLV_ClearAwayScene::scene(); }), true);
 
 }  // namespace
@@ -259,7 +250,7 @@ void PLV_ClearAwayScene::moveDetergent() {
     Rect spray{p.x - 0.2f * size.width, p.y - 0.1f * size.height, 0.25f * size.width, 0.15f * size.height};
     for (int k = 0; k < 3; ++k) {
         auto* stain = dynamic_cast<PLV_Element*>(target(kStain1 + k));
-        if (!stain || !stain->getShow() || !intersects(stain->boundingBox(), spray)) continue;
+        if (!stain || !stain->getShow() || !levels::overlaps(stain->boundingBox(), spray)) continue;
         changePrompt(k + 1);
         stain->setShow(false);
         stain->runAction(fadeOut(0.8f));
@@ -303,7 +294,7 @@ void PLV_ClearAwayScene::moveSpawer() {
     for (auto& bubbles : stainBubbles_) {
         for (auto it = bubbles.begin(); it != bubbles.end();) {
             PLV_Element* bubble = it->get();
-            if (!bubble->getShow() || !atLeast(bubble->boundingBox(), kBubbleReach).containsPoint(p) ||
+            if (!bubble->getShow() || !bubble->boundingBox().grownTo(kBubbleReach).containsPoint(p) ||
                 bubble->getScale() == 0) {
                 ++it;
                 continue;
@@ -402,7 +393,7 @@ void PLV_ClearAwayScene::moveClip() {
     if (!receiverReady_ || !bin_) return;
     for (int tag = kRubbish1 - 1; tag < kRubbish1 + 2; ++tag) {
         auto* piece = dynamic_cast<PLV_Element*>(tongs->getChildByTag(tag));
-        if (!piece || piece->getShow() || !intersects(bin_->boundingBox(), tongs->boundingBox())) continue;
+        if (!piece || piece->getShow() || !levels::overlaps(bin_->boundingBox(), tongs->boundingBox())) continue;
         receiverReady_ = false;
         removeIconPicture();
         changePrompt(kReceiverSlot);
@@ -482,7 +473,7 @@ void PLV_ClearAwayScene::moveGlove() {
     if (!receiverReady_ || !box_) return;
     for (int tag = kSundry1 - 1; tag < kSundry1 + 4; ++tag) {
         Node* sundry = glove->getChildByTag(tag);
-        if (!sundry || !intersects(box_->boundingBox(), glove->boundingBox())) continue;
+        if (!sundry || !levels::overlaps(box_->boundingBox(), glove->boundingBox())) continue;
         receiverReady_ = false;
         changePrompt(kReceiverSlot);
         levels::keepPlaceIn(sundry, box_, 1, tag);

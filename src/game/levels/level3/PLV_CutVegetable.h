@@ -108,9 +108,7 @@ public:
     [[nodiscard]] bool isPauseShown() const { return pausePopup_ != nullptr; }
     [[nodiscard]] DrawLines* trail() const { return trail_; }
     [[nodiscard]] const std::vector<engine::Ref<VegetableSprite>>& liveVegetables() const { return live_; }
-    [[nodiscard]] engine::Layer* vegetableLayer() const { return vegetableLayer_.get(); }
     [[nodiscard]] engine::Layer* tableLayer() const { return tableLayer_.get(); }
-    [[nodiscard]] const levels::ResultBoard& resultBoard() const { return result_; }
     [[nodiscard]] float progress() const;
 
 private:

@@ -21,6 +21,7 @@
 #include "kit/QZUtilities.h"
 
 using namespace engine;
+using levels::Piece;
 
 namespace {
 
@@ -30,12 +31,6 @@ constexpr int kLevel = 4;
 constexpr const char* kBackground = "ui_bg_4.jpg";
 constexpr const char* kBanner = "ui_ad.png";
 
-/// A picture with its top left corner at `art` (640 x 960 units) in its parent, at z.
-struct Piece {
-    const char* picture;
-    Vec2 art;
-    int z;
-};
 constexpr Piece kTable{"cps_zz.png", {-86, 795}, 2};
 constexpr Piece kFriend{"cps_body.png", {332, 1130}, -1};
 constexpr Piece kMouth{"cps_zb_1.png", {31, 171}, 2};
@@ -122,44 +117,31 @@ Vec2 PLV_EatPizzaScene::art(float x, float y) const {
     return {x * imageScale_, y * imageScale_};
 }
 
-namespace {
-
-Sprite* addPiece(Node* parent, const Piece& piece, Vec2 at) {
-    Sprite* sprite = Sprite::create(piece.picture);
-    if (!sprite || !parent) return sprite;
-    sprite->setAnchorPoint({0, 1});
-    sprite->setPosition(at);
-    parent->addChild(sprite, piece.z);
-    return sprite;
-}
-
-}  // namespace
-
 void PLV_EatPizzaScene::initBody() {
-    table_ =
-        addPiece(contentLayer_, kTable, art(kTable.art.x, kTable.art.y) + Vec2{static_cast<float>(tabletShift_), 0});
-    friendBody_ = addPiece(table_, kFriend, art(kFriend.art.x, kFriend.art.y));
+    table_ = levels::addPiece(contentLayer_, kTable,
+                              art(kTable.art.x, kTable.art.y) + Vec2{static_cast<float>(tabletShift_), 0});
+    friendBody_ = levels::addPiece(table_, kFriend, art(kFriend.art.x, kFriend.art.y));
     if (!table_ || !friendBody_) return;
     auto fromBody = [&](const Piece& piece) {
         return table_->convertToNodeSpace(friendBody_->convertToWorldSpace(art(piece.art.x, piece.art.y)));
     };
-    leftHand_ = addPiece(table_, kLeftHand, fromBody(kLeftHand));
-    rightHand_ = addPiece(table_, kRightHand, fromBody(kRightHand));
-    mouth_ = addPiece(friendBody_, kMouth, art(kMouth.art.x, kMouth.art.y));
-    eyes_ = addPiece(friendBody_, kEyes, art(kEyes.art.x, kEyes.art.y));
+    leftHand_ = levels::addPiece(table_, kLeftHand, fromBody(kLeftHand));
+    rightHand_ = levels::addPiece(table_, kRightHand, fromBody(kRightHand));
+    mouth_ = levels::addPiece(friendBody_, kMouth, art(kMouth.art.x, kMouth.art.y));
+    eyes_ = levels::addPiece(friendBody_, kEyes, art(kEyes.art.x, kEyes.art.y));
 }
 
 void PLV_EatPizzaScene::initTool() {
-    tray_ = addPiece(table_, kTray, art(kTray.art.x, kTray.art.y));
-    pizza_ = addPiece(table_, kPizza, art(kPizza.art.x, kPizza.art.y));
-    friendTray_ = addPiece(table_, kTray, art(kTray.art.x, kTray.art.y));
-    friendPizza_ = addPiece(table_, kFriendPizza, art(kFriendPizza.art.x, kFriendPizza.art.y));
+    tray_ = levels::addPiece(table_, kTray, art(kTray.art.x, kTray.art.y));
+    pizza_ = levels::addPiece(table_, kPizza, art(kPizza.art.x, kPizza.art.y));
+    friendTray_ = levels::addPiece(table_, kTray, art(kTray.art.x, kTray.art.y));
+    friendPizza_ = levels::addPiece(table_, kFriendPizza, art(kFriendPizza.art.x, kFriendPizza.art.y));
     // The friend's tray and pizza are the player's, mirrored.
     for (Sprite* mirrored : {friendTray_, friendPizza_}) {
         if (mirrored) mirrored->setScaleX(-1);
     }
-    plate_ = addPiece(table_, kPlate, art(kPlate.art.x, kPlate.art.y));
-    friendPlate_ = addPiece(table_, kFriendPlate, art(kFriendPlate.art.x, kFriendPlate.art.y));
+    plate_ = levels::addPiece(table_, kPlate, art(kPlate.art.x, kPlate.art.y));
+    friendPlate_ = levels::addPiece(table_, kFriendPlate, art(kFriendPlate.art.x, kFriendPlate.art.y));
     addTopBar();
 }
 

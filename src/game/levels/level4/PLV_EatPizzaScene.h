@@ -77,7 +77,6 @@ public:
     [[nodiscard]] float friendProgress() const;
     [[nodiscard]] engine::Node* table() const { return table_; }
     [[nodiscard]] engine::Layer* contentLayer() const { return contentLayer_.get(); }
-    [[nodiscard]] const levels::ResultBoard& resultBoard() const { return result_; }
 
 private:
     void addTopBar();

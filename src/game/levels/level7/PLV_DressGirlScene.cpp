@@ -18,6 +18,7 @@
 #include "kit/QZUtilities.h"
 
 using namespace engine;
+using levels::Piece;
 
 namespace {
 
@@ -45,14 +46,6 @@ constexpr Wardrobe kWardrobes[PLV_DressGirlScene::kCategories] = {
     {{"ui_gys_bb_1.png", "ui_gys_bb_2.png"}, "gys_xzt_bb_bb_%d.png", "gys_sl_bb_bb_%d.png", 10, {132, 704}},
 };
 
-/// A piece of the girl: picture, top-left corner in art units, z in the content layer.
-struct Piece {
-    const char* picture;
-    Vec2 art;
-    int z;
-};
-constexpr Piece kBody{"body_body.png", {196, 816}, 1};
-constexpr Piece kShadow{"body_yy.png", {188, 154}, 0};
 constexpr Piece kLeftHand{"body_zs_2.png", {216, 462}, 7};
 constexpr Piece kRightHand{"body_ys_1.png", {356, 544}, 8};
 constexpr Piece kApron{"hyf_tool_wq.png", {224, 654}, 10};
@@ -74,11 +67,7 @@ constexpr const char* kSparkle = "jjy_spread.plist";
 constexpr Vec2 kSparkleAt{0.5f, 0.4f};
 constexpr int kSparkleZ = 10;
 
-std::string numbered(const char* format, int n) {
-    std::string name = format;
-    name.replace(name.find("%d"), 2, std::to_string(n));
-    return name;
-}
+using kit::numbered;
 
 }  // namespace
 
@@ -156,23 +145,16 @@ void PLV_DressGirlScene::addCategoryButtons() {
 }
 
 void PLV_DressGirlScene::addGirl() {
-    auto put = [&](const char* picture, Vec2 at, int z) {
-        Sprite* sprite = Sprite::create(picture);
-        if (!sprite) return sprite;
-        sprite->setAnchorPoint({0, 1});
-        sprite->setPosition(art(at));
-        contentLayer_->addChild(sprite, z);
-        return sprite;
-    };
-    body_ = put(kBody.picture, kBody.art, kBody.z);
-    put(kShadow.picture, kShadow.art, kShadow.z);
+    auto put = [this](const Piece& piece) { return levels::addPiece(contentLayer_, piece, art(piece.art)); };
+    body_ = put(levels::kGirlBody);
+    put(levels::kGirlShadow);
     // The first outfit: top and skirt, with the first dress drawn between them until something is picked.
     for (Category category : {kSkirt, kTop, kDress, kShoes}) wear(category, 0);
-    leftHand_ = put(kLeftHand.picture, kLeftHand.art, kLeftHand.z);
-    rightHand_ = put(kRightHand.picture, kRightHand.art, kRightHand.z);
+    leftHand_ = put(kLeftHand);
+    rightHand_ = put(kRightHand);
     wear(kBag, 0);
-    apron_ = put(kApron.picture, kApron.art, kApron.z);
-    hat_ = put(kHat.picture, kHat.art, kHat.z);
+    apron_ = put(kApron);
+    hat_ = put(kHat);
 }
 
 void PLV_DressGirlScene::addArrows() {

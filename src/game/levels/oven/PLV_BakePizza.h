@@ -28,8 +28,6 @@ public:
     void soundTimechedule(float dt);
     void showNextButton();
 
-    [[nodiscard]] engine::Menu* nextMenu() const { return nextMenu_; }
-
 private:
     void addOven();
     void addClock();

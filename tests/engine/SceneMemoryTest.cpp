@@ -2,6 +2,8 @@
 // keeps those another scene still shows, and gives a let-go picture back from its file when it is asked for again.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "StageFixture.h"
 #include "engine/scene/Sprite.h"
 
@@ -39,6 +41,37 @@ TEST_F(SceneMemory, PicturesOfAGoneSceneLeaveTheCacheAndThoseStillShownStay) {
     stage_->step();
     EXPECT_EQ(stage_->pixelAt(200, 200), (Pixel{255, 0, 0, 255}));
     EXPECT_EQ(stage_->pixelAt(100, 100), (Pixel{0, 255, 0, 255}));
+}
+
+TEST_F(SceneMemory, APictureThatOutlastsItsPageMovesToTheNewestAndShowsTheSame) {
+    // Nine large pictures fill one page and start another; a small one that the next scene shows is on the first.
+    addPicture("lasting.png", solidImage(20, 20, {255, 0, 0, 255}));
+    scene_->addChild(engine::Sprite::create("lasting.png"));
+    for (int i = 0; i < 9; ++i) {
+        const std::string name = "large" + std::to_string(i) + ".png";
+        addPicture(name, solidImage(500, 500, {0, 0, 255, 255}));
+        scene_->addChild(engine::Sprite::create(name));
+    }
+    stage_->step();
+    auto& cache = engine::TextureCache::instance();
+    engine::Texture* lasting = cache.textureForKey("lasting.png");
+    engine::Texture* last = cache.textureForKey("large8.png");
+    ASSERT_TRUE(lasting && last);
+    ASSERT_NE(lasting->gpu(), last->gpu()) << "the pictures take two pages";
+    engine::GpuTexture* newest = last->gpu();
+
+    engine::Scene* next = engine::Scene::create();
+    engine::Sprite* shown = engine::Sprite::create("lasting.png");
+    shown->setPosition(100, 100);
+    next->addChild(shown);
+    engine::Director::instance().replaceScene(next);
+    stage_->step();
+    EXPECT_EQ(cache.textureForKey("lasting.png"), lasting) << "the same picture, moved";
+    EXPECT_EQ(lasting->gpu(), newest);
+    stage_->step();
+    EXPECT_EQ(stage_->pixelAt(100, 100), (Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(stage_->pixelAt(103, 97), (Pixel{255, 0, 0, 255}));
+    EXPECT_TRUE(stage_->takeErrors().empty());
 }
 
 TEST_F(SceneMemory, APushedSceneKeepsTheScenesBelowItsPictures) {

@@ -110,6 +110,11 @@ Ref<Texture> Texture::onGpu(Ref<GpuTexture> gpu, std::string name, float pixelsP
     return Ref<Texture>(autoreleased<Texture>(std::move(gpu), all, std::move(name), pixelsPerPoint));
 }
 
+void Texture::relocate(Ref<GpuTexture> gpu, Rect pixels) {
+    gpu_ = std::move(gpu);
+    pixels_ = pixels;
+}
+
 TextureOptions Texture::texParameters() const {
     return {gpu_->repeatsX(), gpu_->repeatsY(), gpu_->isLinear()};
 }

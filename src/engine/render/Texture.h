@@ -82,6 +82,9 @@ public:
     void setAntiAliasTexParameters();
     void setAliasTexParameters();
 
+    /// Moves the picture to `pixels` on `gpu`, which already holds it there; whatever draws it follows.
+    void relocate(Ref<GpuTexture> gpu, Rect pixels);
+
     /// How the picture's pixels are found again: from its file, or from the image it was made of.
     void setSource(std::function<std::optional<Image>()> source) { source_ = std::move(source); }
 

@@ -88,17 +88,22 @@ float TextureCache::pixelsPerPoint() {
     return pixelsPerPoint_;
 }
 
+TextureCache::Page* TextureCache::room(int width, int height, int& x, int& y) {
+    if (width > kLargest || height > kLargest) return nullptr;
+    Page* page = pages_.empty() ? nullptr : pages_.back().get();
+    if (!page || !page->fit(width, height, x, y)) {
+        pages_.push_back(std::make_unique<Page>());
+        page = pages_.back().get();
+        page->fit(width, height, x, y);
+    }
+    return page;
+}
+
 Ref<Texture> TextureCache::place(Image image, const std::string& name) {
     float scale = pixelsPerPoint();
     int w = image.width, h = image.height;
-    if (w <= kLargest && h <= kLargest) {
-        int x = 0, y = 0;
-        Page* page = pages_.empty() ? nullptr : pages_.back().get();
-        if (!page || !page->fit(w, h, x, y)) {
-            pages_.push_back(std::make_unique<Page>());
-            page = pages_.back().get();
-            page->fit(w, h, x, y);
-        }
+    int x = 0, y = 0;
+    if (Page* page = room(w, h, x, y)) {
         if (page->gpu->isLive()) {
             page->gpu->upload(extruded(image), x - kPadding, y - kPadding);
             page->entries.push_back({name, x, y, std::nullopt});
@@ -167,11 +172,56 @@ void TextureCache::forget(const std::function<bool(const Texture&)>& which, bool
             return std::find(gone.begin(), gone.end(), entry.name) != gone.end();
         });
     }
+    compact();
     // A page stays while a picture on it is drawn; the newest stays to take more.
     Page* newest = pages_.empty() || newestPageToo ? nullptr : pages_.back().get();
     std::erase_if(pages_, [newest](const std::unique_ptr<Page>& page) {
         return page->entries.empty() && page.get() != newest && page->gpu->referenceCount() == 1;
     });
+}
+
+void TextureCache::compact() {
+    // The space of a picture that has gone is never given again, and what a page has held stays in memory: a page
+    // that a few lasting pictures keep (a button every scene shows) would hold a scene's worth of memory for them.
+    // When its pictures fill less than a quarter of it, they are decoded again onto the newest page.
+    constexpr long kSparse = static_cast<long>(kPageWidth) * kPageHeight / 4;
+    const size_t older = pages_.empty() ? 0 : pages_.size() - 1;
+    for (size_t i = 0; i < older; ++i) {
+        Page& page = *pages_[i];
+        std::vector<Texture*> pictures;
+        long area = 0;
+        for (const Page::Entry& entry : page.entries) {
+            Texture* texture = textureForKey(entry.name);
+            // A picture that is drawn though the cache forgot it cannot be found to move: the page stays.
+            if (!texture || texture->gpu() != page.gpu.get()) {
+                pictures.clear();
+                break;
+            }
+            pictures.push_back(texture);
+            area += static_cast<long>(texture->pixelsWide() + 2 * kPadding) * (texture->pixelsHigh() + 2 * kPadding);
+        }
+        if (pictures.empty() || area >= kSparse) continue;
+        std::vector<Page::Entry> kept;
+        for (Texture* texture : pictures) {
+            std::optional<Image> image = loadImage(texture->name());
+            int x = 0, y = 0;
+            Page* target = image ? room(image->width, image->height, x, y) : nullptr;
+            if (!target || target == &page) {
+                kept.push_back({texture->name(), static_cast<int>(texture->pixelRect().origin.x),
+                                static_cast<int>(texture->pixelRect().origin.y), std::nullopt});
+                continue;
+            }
+            if (target->gpu->isLive()) {
+                target->gpu->upload(extruded(*image), x - kPadding, y - kPadding);
+                target->entries.push_back({texture->name(), x, y, std::nullopt});
+            } else {
+                target->entries.push_back({texture->name(), x, y, std::move(image)});
+            }
+            texture->relocate(target->gpu, Rect(x, y, texture->pixelsWide(), texture->pixelsHigh()));
+        }
+        // room() may have added a page at the end; this one is still at i.
+        pages_[i]->entries = std::move(kept);
+    }
 }
 
 void TextureCache::reloadAllTextures() {

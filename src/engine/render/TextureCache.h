@@ -35,7 +35,11 @@ public:
 private:
     TextureCache() = default;
     struct Page;
+    /// Finds room for a picture on the newest page, or on a new one; null if it has a texture of its own.
+    Page* room(int width, int height, int& x, int& y);
     Ref<Texture> place(Image image, const std::string& name);
+    /// Moves the pictures of pages that are mostly empty onto the newest page, so that those pages go.
+    void compact();
     /// Drops the cache's hold on the pictures `which` picks.
     void forget(const std::function<bool(const Texture&)>& which, bool newestPageToo);
 

@@ -275,6 +275,8 @@ TEST_F(HttpRequest, WithoutADelegateNothingIsSent) {
 TEST_F(HttpRequest, ACancelledTransferTouchesNothingOfTheNextOne) {
     for (bool toFile : {false, true}) {
         SCOPED_TRACE(toFile ? "to a file" : "in memory");
+        // The slow answer holds after its first piece again; the round before let it go.
+        release.close();
         Recorder heard;
         Gate firstPiece;
         heard.onProgress = [&](QZHttpRequest*) {

@@ -92,6 +92,10 @@ public:
         open_ = true;
         changed_.notify_all();
     }
+    void close() {
+        std::lock_guard lock(mutex_);
+        open_ = false;
+    }
     /// False when it stayed shut for the whole patience.
     bool wait() {
         std::unique_lock lock(mutex_);

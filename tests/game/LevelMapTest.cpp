@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "LevelPlay.h"
 #include "app/services/GameSharedService.h"
 #include "drive/Harness.h"
 #include "engine/TempFolder.h"
@@ -21,22 +22,7 @@ namespace {
 
 using engine::Vec2;
 
-/// The layer of class T in the running scene, or in the scene a transition brings in; null if none.
-template <class T>
-T* runningLayer() {
-    engine::Scene* scene = engine::Director::instance().getRunningScene();
-    if (!scene) return nullptr;
-    for (engine::Node* child : scene->getChildren()) {
-        if (auto* found = dynamic_cast<T*>(child)) return found;
-        // A transition holds the incoming scene as a child.
-        if (dynamic_cast<engine::Scene*>(child)) {
-            for (engine::Node* inner : child->getChildren()) {
-                if (auto* found = dynamic_cast<T*>(inner)) return found;
-            }
-        }
-    }
-    return nullptr;
-}
+using play::running;
 
 /// Progress as the levels leave it: the levels passed and the level the car reached.
 struct Progress {
@@ -72,7 +58,7 @@ protected:
         game_->step();
     }
 
-    [[nodiscard]] static PLV_SelectLevelScene* map() { return runningLayer<PLV_SelectLevelScene>(); }
+    [[nodiscard]] static PLV_SelectLevelScene* map() { return running<PLV_SelectLevelScene>(); }
     /// Where the car's wheels stand, in window points.
     [[nodiscard]] static Vec2 wheels() {
         engine::Sprite* car = map()->car();
@@ -85,7 +71,7 @@ protected:
     /// Steps until the tip card runs, after its move-in; the card's level, or 0 if none came.
     [[nodiscard]] int cardOpened() {
         if (!game_->stepUntil([&] { return game_->sceneName() == "PLV_SelectLevelTipScene"; }, 30)) return 0;
-        return runningLayer<PLV_SelectLevelTipScene>()->level();
+        return running<PLV_SelectLevelTipScene>()->level();
     }
     [[nodiscard]] int carIn() const {
         auto store = game_->store();
@@ -211,7 +197,7 @@ TEST_F(LevelMap, TheHomeButtonSlidesInAndLeavesForTheTitleMidDriveKeepingTheDriv
     game_->forget();
     ASSERT_TRUE(game_->tap("anniu8.png"));
     EXPECT_EQ(game_->sounds(), std::vector<std::string>{"sub_button.wav"});
-    EXPECT_NE(runningLayer<PLV_StartScene>(), nullptr);
+    EXPECT_NE(running<PLV_StartScene>(), nullptr);
     EXPECT_EQ(carIn(), 2);
 
     // On the next visit the same drive starts again, from level 2.

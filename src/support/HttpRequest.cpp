@@ -348,8 +348,13 @@ void QZHttpRequest::threadExcute(const std::shared_ptr<Transfer>& transfer) {
         curl_easy_setopt(handle, CURLOPT_WRITEDATA, &t);
         curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, t.file >= 0 ? write_data_file : write_data_memory);
         curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
-        curl_easy_setopt(handle, CURLOPT_PROGRESSDATA, &t);  // also the data of the newer progress callback
-        curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, progress);
+        curl_easy_setopt(handle, CURLOPT_PROGRESSDATA, &t);
+        // The progress callback in doubles: libcurl marks it as superseded by its transfer-info twin, and still
+        // calls it in every release.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+        curl_easy_setopt(handle, CURLOPT_PROGRESSFUNCTION, progress);
+#pragma GCC diagnostic pop
         if (t.isPostMethod && !t.postData.empty()) {
             curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t.postData.size()));
             curl_easy_setopt(handle, CURLOPT_POSTFIELDS, t.postData.c_str());
@@ -408,8 +413,8 @@ std::size_t QZHttpRequest::write_data_file(char* bytes, std::size_t size, std::s
     return written;
 }
 
-int QZHttpRequest::progress(void* transfer, long long downloadTotal, long long downloaded, long long uploadTotal,
-                            long long uploaded) {
+int QZHttpRequest::progress(void* transfer, double downloadTotal, double downloaded, double uploadTotal,
+                            double uploaded) {
     auto& t = *static_cast<Transfer*>(transfer);
     QZHttpRequest& request = *t.request;
     {
@@ -417,10 +422,10 @@ int QZHttpRequest::progress(void* transfer, long long downloadTotal, long long d
         if (t.cancelled) return 1;
         if (!request.delegate_) return 0;
     }
-    if (downloadTotal != 0) {
-        request.setCurrentProgress(static_cast<double>(downloaded) / static_cast<double>(downloadTotal));
-    } else if (uploadTotal != 0) {
-        request.setCurrentProgress(static_cast<double>(uploaded) / static_cast<double>(uploadTotal));
+    if (downloadTotal > 0) {
+        request.setCurrentProgress(downloaded / downloadTotal);
+    } else if (uploadTotal > 0) {
+        request.setCurrentProgress(uploaded / uploadTotal);
     }
     return request.tell(&t, Event::Progress) ? 0 : 1;
 }

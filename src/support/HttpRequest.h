@@ -117,8 +117,7 @@ private:
 
     static std::size_t write_data_memory(char* bytes, std::size_t size, std::size_t count, void* transfer);
     static std::size_t write_data_file(char* bytes, std::size_t size, std::size_t count, void* transfer);
-    static int progress(void* transfer, long long downloadTotal, long long downloaded, long long uploadTotal,
-                        long long uploaded);
+    static int progress(void* transfer, double downloadTotal, double downloaded, double uploadTotal, double uploaded);
 
     mutable std::mutex mutex_;
     std::condition_variable callsEnded_;

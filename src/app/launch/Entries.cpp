@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "app/launch/Lifecycle.h"
+#include "app/launch/PubShareService.h"
 #include "app/launch/Tour.h"
 #include "app/services/JavaBridge.h"
 #include "engine/core/Director.h"
@@ -128,8 +129,10 @@ BRELO_EXPORT void Java_com_corvex_brelo_engine_EngineView_nativeResume(JNIEnv*, 
 
 // The host's service class.
 
-BRELO_EXPORT void Java_com_corvex_brelo_template_PubShareService_changeTotalMoney(JNIEnv*, jobject) {}
+BRELO_EXPORT void Java_com_corvex_brelo_template_PubShareService_changeTotalMoney(JNIEnv*, jobject) {
+    PubShareService::changeTotalMoney();
+}
 
 BRELO_EXPORT void Java_com_corvex_brelo_template_PubShareService_pictureDidSave(JNIEnv*, jobject, jint result) {
-    brelo::pictureSaved(result != 0);
+    PubShareService::pictureDidSave(result);
 }

@@ -4,10 +4,9 @@
 
 #include "app/launch/Catalog.h"
 #include "app/launch/GameApplication.h"
-#include "app/services/JXSharers.h"
+#include "app/launch/PubShareService.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Director.h"
-#include "engine/core/MainQueue.h"
 #include "engine/core/Notifications.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Shaders.h"
@@ -65,7 +64,7 @@ void enterForeground() {
 }
 
 void pictureSaved(bool saved) {
-    engine::runOnMainThread([saved] { JXSharers::pictureDidSave(saved ? 1 : 0); });
+    PubShareService::pictureDidSave(saved ? 1 : 0);
 }
 
 }  // namespace brelo

@@ -51,7 +51,7 @@ engine::Vec2 pinnedOrigin(engine::Size design, Pin pin) {
     return {};
 }
 
-void pinLayer(engine::Node* layer, engine::Size design, Pin pin) {
+void scaleLayerTo(engine::Node* layer, engine::Size design, Pin pin) {
     layer->setAnchorPoint({0, 0});
     layer->setScale(fitScale(design));
     layer->setPosition(pinnedOrigin(design, pin));

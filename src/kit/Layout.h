@@ -19,11 +19,12 @@ enum class Pin { LeftBottom, RightBottom, RightTop, LeftTop, MiddleTop, MiddleBo
 [[nodiscard]] float fitScale(engine::Size design);
 /// The smallest scale at which `design` covers the window.
 [[nodiscard]] float fillScale(engine::Size design);
-/// Scales `layer` (a layer built for `design`) to fit the window and moves it to the corner or edge `pin`.
-void pinLayer(engine::Node* layer, engine::Size design, Pin pin);
+/// Scales `layer` (a layer built for `design`) to fit the window and moves it to the corner or edge `pin`: the one
+/// implementation of the six `QZUtilities::scaleLayerTo...` anchorings.
+void scaleLayerTo(engine::Node* layer, engine::Size design, Pin pin);
 /// The sideways stretch that makes a picture as wide as `design`, in a layer pinned for it, span the whole window.
 [[nodiscard]] float spanScaleX(engine::Size design);
-/// Where `pinLayer` puts the lower left corner of a layer built for `design`.
+/// Where `scaleLayerTo` puts the lower left corner of a layer built for `design`.
 [[nodiscard]] engine::Vec2 pinnedOrigin(engine::Size design, Pin pin);
 
 }  // namespace kit

@@ -59,27 +59,27 @@ float QZUtilities::calculateFillScaleTimes(engine::Size size) {
 }
 
 void QZUtilities::scaleLayerToLeftbottom(engine::Node* layer, engine::Size size) {
-    kit::pinLayer(layer, size, kit::Pin::LeftBottom);
+    kit::scaleLayerTo(layer, size, kit::Pin::LeftBottom);
 }
 
 void QZUtilities::scaleLayerToRightbottom(engine::Node* layer, engine::Size size) {
-    kit::pinLayer(layer, size, kit::Pin::RightBottom);
+    kit::scaleLayerTo(layer, size, kit::Pin::RightBottom);
 }
 
 void QZUtilities::scaleLayerToRightTop(engine::Node* layer, engine::Size size) {
-    kit::pinLayer(layer, size, kit::Pin::RightTop);
+    kit::scaleLayerTo(layer, size, kit::Pin::RightTop);
 }
 
 void QZUtilities::scaleLayerToLeftTop(engine::Node* layer, engine::Size size) {
-    kit::pinLayer(layer, size, kit::Pin::LeftTop);
+    kit::scaleLayerTo(layer, size, kit::Pin::LeftTop);
 }
 
 void QZUtilities::scaleLayerToMiddleTop(engine::Node* layer, engine::Size size) {
-    kit::pinLayer(layer, size, kit::Pin::MiddleTop);
+    kit::scaleLayerTo(layer, size, kit::Pin::MiddleTop);
 }
 
 void QZUtilities::scaleLayerToMiddleBottom(engine::Node* layer, engine::Size size) {
-    kit::pinLayer(layer, size, kit::Pin::MiddleBottom);
+    kit::scaleLayerTo(layer, size, kit::Pin::MiddleBottom);
 }
 
 engine::Vec2 QZUtilities::getLocationByTouchesInNode(const engine::TouchSet& touches, const engine::Node* node) {

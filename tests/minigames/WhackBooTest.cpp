@@ -7,6 +7,7 @@
 #include "PlayedGame.h"
 #include "minigames/WhackBoo/MiniGameWhackBooLayer.h"
 #include "minigames/framework/MiniGameCommomBgLayer.h"
+#include "minigames/framework/MiniGamePurchasePopLayer.h"
 
 namespace {
 
@@ -182,6 +183,38 @@ TEST_F(WhackBoo, ANegativeScoreReachesTheResult) {
     // A minus has no red digit: it is left out of the label, and said so once.
     EXPECT_LE(game_->errors().size(), 1u);
     game_->forget();
+}
+
+// The members no road calls still do what they say.
+TEST_F(WhackBoo, TheUnusedMembersReadTheWaveAndResetAnItem) {
+    EXPECT_FALSE(layer_->bTypeSelected(Coin)) << "the eight kinds are cleared at the start";
+    ASSERT_TRUE(game_->stepUntil([&] { return layer_->isPlaying(); }, 300));
+    MiniGameWhackItem* risen = nullptr;
+    ASSERT_TRUE(game_->stepUntil(
+        [&] {
+            for (const auto& item : layer_->items()) {
+                if (item->motion() == MiniGameWhackItem::Motion::Risen) risen = item.get();
+            }
+            return risen != nullptr;
+        },
+        300));
+    EXPECT_TRUE(layer_->bPicSelected(risen->type())) << "the wave that raised it holds its type";
+    EXPECT_FALSE(layer_->bPicSelected(kNoItem));
+    EXPECT_TRUE(risen->isPair(risen));
+    EXPECT_FALSE(risen->isPair(nullptr));
+
+    layer_->addScore(40);
+    layer_->updaScore();
+    EXPECT_EQ(layer_->topBar()->score(), layer_->score());
+
+    layer_->initCardInfo(risen);
+    EXPECT_EQ(risen->motion(), MiniGameWhackItem::Motion::Ready);
+    EXPECT_EQ(risen->type(), kNoItem);
+    EXPECT_FALSE(risen->isVisible());
+
+    layer_->restMenu();
+    game_->step(2);
+    EXPECT_TRUE(played::find<MiniGamePurchasePopLayer>()) << "the coin pop-up over the game";
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "minigames/WhackBoo/MiniGameWhackBooLayer.h"
 
+#include <algorithm>
+
 #include "engine/actions/Actions.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Random.h"
@@ -7,6 +9,7 @@
 #include "engine/scene/Sprite.h"
 #include "minigames/framework/MiniGameCommomBgLayer.h"
 #include "minigames/framework/MiniGameImageLabelSprite.h"
+#include "minigames/framework/MiniGamePurchasePopLayer.h"
 #include "minigames/framework/Pictures.h"
 
 using namespace engine;
@@ -272,7 +275,35 @@ void MiniGameWhackBooLayer::selectCardItemMenuCallFunc(MiniGameWhackItem* item) 
 void MiniGameWhackBooLayer::update(float) {
     if (!isPlaying()) return;
     ++playedFrames_;
-    const int left = (kPlayFrames - playedFrames_) / kFramesPerSecond;
+    const int left = secondsLeft();
     if (topBar()) topBar()->getScoreAndTimer(left, score());
     if (left <= 0) endGame();
+}
+
+bool MiniGameWhackBooLayer::bTypeSelected(int t) const {
+    return std::find(whackboo::spriteTypeArry.begin(), whackboo::spriteTypeArry.end(), t) !=
+           whackboo::spriteTypeArry.end();
+}
+
+bool MiniGameWhackBooLayer::bPicSelected(int t) const {
+    return std::any_of(slots_.begin(), slots_.end(), [t](const whackboo::whackSelectState& slot) {
+        return slot.type != whackboo::kNoItem && slot.type == t;
+    });
+}
+
+void MiniGameWhackBooLayer::updaScore() {
+    if (topBar()) topBar()->getScoreAndTimer(secondsLeft(), score());
+}
+
+void MiniGameWhackBooLayer::restMenu() {
+    if (getParent()) getParent()->addChild(MiniGamePurchasePopLayer::scene(300, nullptr), 50);
+}
+
+void MiniGameWhackBooLayer::initCardInfo(MiniGameWhackItem* item) {
+    if (!item) return;
+    item->stopAllActions();
+    item->initSprite();
+    item->setVisible(false);
+    item->setOpacity(255);
+    item->setPosition(item->home());
 }

@@ -38,7 +38,10 @@ public:
     [[nodiscard]] int type() const { return type_; }
     [[nodiscard]] bool inUse() const { return inUse_; }
     [[nodiscard]] bool shield() const { return shield_; }
+    [[nodiscard]] engine::Vec2 home() const { return home_; }
     void setInUse(bool inUse) { inUse_ = inUse; }
+    /// Whether `other` shows the same item.
+    [[nodiscard]] bool isPair(const MiniGameWhackItem* other) const { return other && other->type_ == type_; }
 
 private:
     /// Back in its hole, ready, once both its fade and its score label have finished.
@@ -68,6 +71,18 @@ public:
     void initWhackType(int type);
     void selectCardItemMenuCallFunc(MiniGameWhackItem* item);
 
+    // Kept for the whole set of the game's operations; no road of the game calls them.
+    /// Whether item type `t` is among the eight kinds of `spriteTypeArry`.
+    [[nodiscard]] bool bTypeSelected(int t) const;
+    /// Whether a slot of the current wave holds item type `t`.
+    [[nodiscard]] bool bPicSelected(int t) const;
+    /// The top bar shows the seconds left and the score now.
+    void updaScore();
+    /// Offers the coin pop-up over the game.
+    void restMenu();
+    /// Puts `item` back as it starts: empty, shielded and ready in its hole.
+    void initCardInfo(MiniGameWhackItem* item);
+
     [[nodiscard]] const std::vector<engine::Ref<MiniGameWhackItem>>& items() const { return items_; }
     [[nodiscard]] const whackboo::Steps& steps() const { return steps_; }
 
@@ -78,6 +93,7 @@ protected:
 
 private:
     void initAllCardItem();
+    [[nodiscard]] int secondsLeft() const { return (kPlayFrames - playedFrames_) / kFramesPerSecond; }
 
     std::vector<engine::Ref<MiniGameWhackItem>> items_;
     std::array<whackboo::whackSelectState, whackboo::kHoles> slots_{};

@@ -601,6 +601,21 @@ def page_top(s):
     return s.put(UI + "gamebar1.png", 160, 480 - 36)
 
 
+def instructions_screen(load, game, start):
+    """A game's instructions page as the game builds it, its start button showing `start`."""
+    tips = Screen(load)
+    tips.put(UI + "bg.png", 160, 240)
+    panel = tips.put(UI + "tsbar.png", 160, 216)
+    tips.put(UI + "tips.png", 150, 380 * 0.89, parent=panel)
+    tips.put(f"{UI}descripe{game}.png", 150, 380 * 0.7, parent=panel)
+    tips.put(f"{UI}remind{game}.png", 150, 380 * 0.5, parent=panel)
+    bar = page_top(tips)
+    plate = tips.put(UI + "gamenamebar.png", 110, 72 * 0.65, parent=bar)
+    tips.put(f"{UI}mingzi{game}.png", 110, 24, parent=plate)
+    tips.put(UI + start, 320 - 40, 72 * 0.65, parent=bar)
+    return tips
+
+
 @area.extra("pages")
 def pages(load):
     main = Screen(load)
@@ -617,17 +632,7 @@ def pages(load):
 
     screens = [("main page", main)]
     for game in (1, 2, 3, 4):
-        tips = Screen(load)
-        tips.put(UI + "bg.png", 160, 240)
-        panel = tips.put(UI + "tsbar.png", 160, 216)
-        tips.put(UI + "tips.png", 150, 380 * 0.89, parent=panel)
-        tips.put(f"{UI}descripe{game}.png", 150, 380 * 0.7, parent=panel)
-        tips.put(f"{UI}remind{game}.png", 150, 380 * 0.5, parent=panel)
-        bar = page_top(tips)
-        plate = tips.put(UI + "gamenamebar.png", 110, 72 * 0.65, parent=bar)
-        tips.put(f"{UI}mingzi{game}.png", 110, 24, parent=plate)
-        tips.put(UI + "start.png", 320 - 40, 72 * 0.65, parent=bar)
-        screens.append((f"instructions {game}", tips))
+        screens.append((f"instructions {game}", instructions_screen(load, game, "start.png")))
 
     pause = Screen(load)
     pause.put(UI + "bg.png", 160, 240)
@@ -645,17 +650,7 @@ def pages(load):
 def more_instructions(load):
     screens = []
     for game in (5, 6, 7, 8):
-        tips = Screen(load)
-        tips.put(UI + "bg.png", 160, 240)
-        panel = tips.put(UI + "tsbar.png", 160, 216)
-        tips.put(UI + "tips.png", 150, 380 * 0.89, parent=panel)
-        tips.put(f"{UI}descripe{game}.png", 150, 380 * 0.7, parent=panel)
-        tips.put(f"{UI}remind{game}.png", 150, 380 * 0.5, parent=panel)
-        bar = page_top(tips)
-        plate = tips.put(UI + "gamenamebar.png", 110, 72 * 0.65, parent=bar)
-        tips.put(f"{UI}mingzi{game}.png", 110, 24, parent=plate)
-        tips.put(UI + "start1.png", 320 - 40, 72 * 0.65, parent=bar)
-        screens.append((f"instructions {game}", tips))
+        screens.append((f"instructions {game}", instructions_screen(load, game, "start1.png")))
     return board(screens, 0.6)
 
 

@@ -8,6 +8,7 @@
 #include "drive/Window.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Shaders.h"
+#include "engine/scene/FadeGroup.h"
 #include "engine/scene/Layer.h"
 
 namespace {
@@ -65,6 +66,24 @@ TEST_F(Render, VisibilityPassesDownOpacityAndColourDoNot) {
     EXPECT_EQ(pixelAt(75, 45), kBlack) << "the child of a hidden node is hidden";
     EXPECT_EQ(pixelAt(150, 50), kBlack);
     EXPECT_EQ(pixelAt(175, 45), kWhite) << "opacity and colour stay with their node";
+}
+
+TEST_F(Render, AFadeGroupsOpacityReachesEverythingBelowIt) {
+    auto* group = engine::FadeGroup::create();
+    scene_->addChild(group);
+    Sprite* member = sprite("white.png", {50, 50}, 0, group);
+    sprite("white.png", {30, 0}, 0, member);
+    group->setOpacity(0);
+    sprite("white.png", {150, 50}, 0, group);
+    step();
+    EXPECT_EQ(pixelAt(50, 50), kBlack);
+    EXPECT_EQ(pixelAt(75, 45), kBlack) << "the member's own child";
+    EXPECT_EQ(pixelAt(150, 50), kBlack) << "a member that joins later takes the group's opacity";
+    group->setOpacity(255);
+    step();
+    EXPECT_EQ(pixelAt(50, 50), kWhite);
+    EXPECT_EQ(pixelAt(75, 45), kWhite);
+    EXPECT_EQ(pixelAt(150, 50), kWhite);
 }
 
 TEST_F(Render, AlphaIsPremultipliedOpacityAndColourIncluded) {

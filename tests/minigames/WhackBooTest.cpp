@@ -1,10 +1,15 @@
-// The whack game: its waves and budgets as tables, and a game played by tapping whatever rises until the clock
-// runs out, through the result to the best score.
+// The whack game: its waves and budgets as tables, a game played by tapping whatever rises until the clock runs
+// out, through the result to the best score, and each kind of item hit: what the top bar shows for it, and the score
+// that rides on it and fades.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
+#include <memory>
+#include <string_view>
 
 #include "PlayedGame.h"
+#include "engine/core/Log.h"
 #include "minigames/WhackBoo/MiniGameWhackBooLayer.h"
 #include "minigames/framework/MiniGameCommomBgLayer.h"
 #include "minigames/framework/MiniGamePurchasePopLayer.h"
@@ -132,6 +137,47 @@ protected:
     }
     void TearDown() override { EXPECT_EQ(game_->errors(), std::vector<std::string>{}); }
 
+    /// The text that the pictures starting with `prefix` spell in drawing order, "minus.png" reading as a minus.
+    [[nodiscard]] std::string spelt(const std::string& prefix) const {
+        std::string text;
+        for (const drive::SpriteInfo& sprite : game_->sprites()) {
+            if (sprite.picture.rfind(prefix, 0) != 0) continue;
+            const std::string rest = sprite.picture.substr(prefix.size());
+            text += rest == "minus.png" ? "-" : rest.substr(0, 1);
+        }
+        return text;
+    }
+    /// The score on the top bar, as its digits read.
+    [[nodiscard]] int barScore() const { return std::stoi(spelt("MiniGames/UICommon/score_")); }
+    /// The seconds left on the top bar: the digits after its fixed "00" minutes.
+    [[nodiscard]] int barSeconds() const {
+        const std::string time = spelt("MiniGames/UICommon/time_");
+        EXPECT_EQ(time.substr(0, 2), "00");
+        return std::stoi(time.substr(2));
+    }
+
+    /// An item of `kind` goes to a free hole as a wave would place it, and play goes on until it has risen.
+    MiniGameWhackItem* raise(int kind) {
+        layer_->initWhackType(kind);
+        MiniGameWhackItem* placed = nullptr;
+        for (const auto& item : layer_->items()) {
+            if (item->type() == kind && item->motion() == MiniGameWhackItem::Motion::Ready && !item->isVisible()) {
+                placed = item.get();
+            }
+        }
+        EXPECT_TRUE(placed) << "a free hole for " << kind;
+        if (!placed) return nullptr;
+        EXPECT_TRUE(game_->stepUntil([&] { return placed->motion() == MiniGameWhackItem::Motion::Risen; }, 120))
+            << "the next wave raises it";
+        return placed;
+    }
+
+    /// Plays on until the bar's seconds have just changed, so that a tap and the frame after it fall in one second.
+    void toTheStartOfASecond() {
+        const int seconds = barSeconds();
+        EXPECT_TRUE(game_->stepUntil([&] { return barSeconds() != seconds; }, 70));
+    }
+
     std::unique_ptr<drive::Harness> game_;
     MiniGameWhackBooLayer* layer_ = nullptr;
 };
@@ -174,15 +220,121 @@ TEST_F(WhackBoo, TappingWhatRisesScoresItUntilTheClockRunsOutAndTheBestIsKept) {
 
 TEST_F(WhackBoo, ANegativeScoreReachesTheResult) {
     ASSERT_TRUE(game_->stepUntil([&] { return layer_->isPlaying(); }, 300));
+    // Every line logged from here on, of any level: a character without a picture is only a warning.
+    auto logged = std::make_shared<std::vector<std::string>>();
+    engine::setLogSink([logged](engine::LogLevel, std::string_view line) { logged->emplace_back(line); });
     layer_->addScore(-5);
     layer_->endGame();
     MiniGameResult* result = played::toResult(*game_);
     ASSERT_TRUE(result);
     EXPECT_EQ(result->score(), -5);
     EXPECT_EQ(game_->store().count("GAME_FOUR_HIGHSCORE"), 0u) << "not above the best of 0";
-    // A minus has no red digit: it is left out of the label, and said so once.
-    EXPECT_LE(game_->errors().size(), 1u);
-    game_->forget();
+    EXPECT_EQ(spelt("MiniGames/UICommon/redNumber_"), "-5") << "the minus is drawn";
+    EXPECT_EQ(*logged, std::vector<std::string>{}) << "every character has its picture";
+}
+
+TEST_F(WhackBoo, EachKindScoresAndMovesTheClockAsTheBarShows) {
+    struct Case {
+        const char* name;
+        int kind, score, seconds;
+    };
+    // One game through all of them, so the bomb's minus comes off a score the bar can show.
+    const Case cases[] = {
+        {"coin", Coin, 40, 0},
+        {"double coin", DoubleCoin, 200, 0},
+        {"shielded coin", ShieldedCoin, 100, 0},
+        {"clock", Clock, 5, 5},
+        {"bomb", Bomb, -5, -5},
+    };
+    ASSERT_TRUE(game_->stepUntil([&] { return layer_->isPlaying(); }, 300));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MiniGameWhackItem* item = raise(c.kind);
+        ASSERT_TRUE(item);
+        if (c.kind == ShieldedCoin) {
+            const int before = barScore();
+            game_->tap(played::centre(*game_, item));
+            game_->step();
+            EXPECT_FALSE(item->shield());
+            EXPECT_EQ(barScore(), before) << "the first tap only breaks the shield";
+            ASSERT_EQ(item->motion(), MiniGameWhackItem::Motion::Risen);
+        }
+        toTheStartOfASecond();
+        const int score = barScore(), seconds = barSeconds();
+        game_->tap(played::centre(*game_, item));
+        game_->step();
+        EXPECT_EQ(barScore(), score + c.score);
+        EXPECT_EQ(barSeconds(), seconds + c.seconds);
+    }
+}
+
+TEST_F(WhackBoo, TheScoreRidesOnTheItemAndFadesWithItsDigitsAndBadge) {
+    struct Case {
+        const char* name;
+        int kind;
+        std::vector<std::string> pictures;
+    };
+    const std::string whack = "MiniGames/WhackBoo/";
+    const std::vector<Case> cases = {
+        {"coin", Coin, {whack + "h_4.png", whack + "h_0.png"}},
+        {"clock", Clock, {"MiniGames/UICommon/clock.png", whack + "jia.png", whack + "5.png", whack + "s.png"}},
+    };
+    auto under = [](const engine::Node* node, const engine::Node* above) {
+        for (; node; node = node->getParent()) {
+            if (node == above) return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(game_->stepUntil([&] { return layer_->isPlaying(); }, 300));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MiniGameWhackItem* item = raise(c.kind);
+        ASSERT_TRUE(item);
+        const engine::Node* hole = item->getParent()->getParent();
+        // What the score shows, in the item's hole (the top bar has a clock of its own).
+        auto shown = [&] {
+            std::vector<drive::SpriteInfo> found;
+            for (drive::SpriteInfo& sprite : game_->sprites()) {
+                if (under(sprite.node, hole) &&
+                    std::find(c.pictures.begin(), c.pictures.end(), sprite.picture) != c.pictures.end()) {
+                    found.push_back(sprite);
+                }
+            }
+            return found;
+        };
+        game_->tap(played::centre(*game_, item));
+        game_->step(2);
+        ASSERT_GT(item->getScale(), 1.0f) << "the item pops";
+        std::vector<drive::SpriteInfo> score = shown();
+        ASSERT_EQ(score.size(), c.pictures.size());
+        for (const drive::SpriteInfo& picture : score) {
+            EXPECT_TRUE(under(picture.node, item)) << picture.picture;
+            const float drawn = picture.node->getContentSize().height * picture.node->getScale() * item->getScale();
+            EXPECT_NEAR(picture.box.size.height, drawn, 0.01f) << picture.picture << " grows with the item";
+        }
+
+        // It fades out after its rise and wait, everything it shows at once.
+        ASSERT_TRUE(game_->stepUntil(
+            [&] {
+                score = shown();
+                return score.empty() || score.front().opacity < 255;
+            },
+            60));
+        int last = 255, fading = 0;
+        for (int frame = 0; frame < 30 && !(score = shown()).empty(); ++frame) {
+            for (const drive::SpriteInfo& picture : score) {
+                EXPECT_EQ(picture.opacity, score.front().opacity) << picture.picture;
+            }
+            EXPECT_LT(score.front().opacity, last);
+            last = score.front().opacity;
+            fading += last > 0 ? 1 : 0;
+            game_->step();
+        }
+        EXPECT_TRUE(shown().empty()) << "the score goes when it has faded";
+        EXPECT_GE(fading, 3) << "the pictures fade over the frames of 0.1 s";
+        EXPECT_FALSE(item->isVisible()) << "the item goes back to its hole with its score";
+        EXPECT_EQ(item->motion(), MiniGameWhackItem::Motion::Ready);
+    }
 }
 
 // The members no road calls still do what they say.

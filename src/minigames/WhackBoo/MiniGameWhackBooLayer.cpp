@@ -5,6 +5,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Random.h"
+#include "engine/scene/FadeGroup.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "minigames/framework/MiniGameCommomBgLayer.h"
@@ -127,7 +128,8 @@ void MiniGameWhackItem::displayScore() {
     // The label runs anew for every tap, so the item waits for this one too before it resets.
     labelFinished_ = false;
     const Size size = getContentSize();
-    Node* label = Node::create();
+    // It sits on the item, so it rides the item's pop, and its digits and badge fade with it.
+    Node* label = FadeGroup::create();
     MiniGameImageLabelSprite* text = MiniGameImageLabelSprite::node();
     if (type_ == Clock || type_ == Bomb) {
         Sprite* badge = Sprite::create(MiniGameUtil::getUICommonPath("clock.png"));
@@ -150,8 +152,7 @@ void MiniGameWhackItem::displayScore() {
         text->setPosition(size.width / 2, 0.8f * size.height);
     }
     label->addChild(text);
-    getParent()->addChild(label, 3);
-    label->setPosition(getPosition() - Vec2{size.width / 2, size.height / 2});
+    addChild(label, 3);
     label->runAction(sequence(moveBy(0.3f, {0, dynamicValue(70)}), delay(0.5f), fadeOut(kPopSeconds), call([this] {
                                   labelFinished_ = true;
                                   resetWhenFinished();

@@ -1,14 +1,19 @@
 // The flying game played by a held finger: the sky's groups, the hits and the grass strip as tables, then a flight
 // that climbs, keeps its nodes however far it goes, runs out of time, lands, and keeps its score as the best; the
-// grass at the far end of the sky drawn as at its start; and spawns on a window too low for the sky's ranges.
+// grass at the far end of the sky drawn as at its start; where a group's members stand, each its own drawn step
+// from the first; and spawns on a window too low for the sky's ranges.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "PlayedGame.h"
+#include "engine/core/Random.h"
 #include "minigames/BirdFly/BirdFlyRules.h"
 #include "minigames/BirdFly/MiniGameBirdFlyScene.h"
+#include "minigames/framework/MiniGameUtil.h"
 
 namespace {
 
@@ -176,6 +181,60 @@ TEST_F(BirdFly, TheGrassAtTheFarEndOfTheSkyIsDrawnAsAtItsStart) {
         for (int c = 0; c < 3; ++c) differ += std::abs(start[i][c] - far[i][c]) > 2;
     }
     EXPECT_EQ(differ, 0);
+}
+
+TEST_F(BirdFly, EachMemberOfAGroupStandsItsOwnDrawnStepFromTheFirst) {
+    open();
+    game_->tap({160, 240});
+    game_->step();
+    ASSERT_TRUE(layer_->isPlaying());
+    const float top = engine::Director::instance().getWinSize().height - 100;
+    struct Case {
+        std::uint64_t seed;
+        Kind kind;
+        int members;
+    };
+    // Groups of three, four and five, where a running sum of the steps would stand elsewhere.
+    for (Case c : {Case{24, Kind::WhiteBalloon, 5}, Case{5, Kind::DarkCloud, 4}, Case{4, Kind::BlackBalloon, 3}}) {
+        // Past the last threshold and the next spawn, the bird brings a group 0.8 of the screen ahead.
+        const float birdX = std::max(level_->thresholds().darkClouds, level_->nextSpawnX()) + 1;
+        bird()->setPositionX(birdX);
+        const float x0 = birdX + 0.8f * 320;
+        std::vector<BirdFlyElement*> before;
+        for (engine::Node* child : level_->getChildren()) {
+            if (auto* element = dynamic_cast<BirdFlyElement*>(child)) before.push_back(element);
+        }
+        engine::seedRandom(c.seed);
+        level_->CreatWhiteBalloon_BlackBalloon();
+        std::vector<BirdFlyElement*> group;
+        for (engine::Node* child : level_->getChildren()) {
+            auto* element = dynamic_cast<BirdFlyElement*>(child);
+            if (element && std::find(before.begin(), before.end(), element) == before.end()) group.push_back(element);
+        }
+        ASSERT_EQ(static_cast<int>(group.size()), c.members) << "seed " << c.seed;
+
+        // The same draws again, in the game's order: the kind, the count, then each member's step and height.
+        engine::seedRandom(c.seed);
+        EXPECT_EQ(birdfly::groupFor(birdX, level_->thresholds(), createRandomInt(1, 99)), c.kind);
+        EXPECT_EQ(createRandomInt(birdfly::countOf(c.kind).least, birdfly::countOf(c.kind).most), c.members);
+        const engine::Size size = group.front()->pictureSize();
+        for (int i = 0; i < c.members; ++i) {
+            const float step = static_cast<float>(createRandomInt(30, 50)) + (i == 0 ? 0 : size.width);
+            EXPECT_EQ(group[i]->kind(), c.kind);
+            EXPECT_FLOAT_EQ(group[i]->getPositionX(), x0 + static_cast<float>(i) * step) << "member " << i;
+            if (i > 0) {
+                EXPECT_GT(group[i]->getPositionX(), group[i - 1]->getPositionX()) << "left to right";
+            }
+            const int y = c.kind == Kind::DarkCloud ? createRandomInt(240, static_cast<int>(top - size.height))
+                                                    : createRandomInt(-48, 96);
+            EXPECT_EQ(group[i]->getPositionY(), static_cast<float>(y)) << "member " << i;
+            if (c.kind != Kind::DarkCloud) {
+                EXPECT_EQ(group[i]->risingSpeed, static_cast<float>(createRandomInt(1, 3)));
+            }
+        }
+        EXPECT_FLOAT_EQ(level_->nextSpawnX(), group.back()->getPositionX() + createRandomInt(150, 300));
+        for (BirdFlyElement* element : group) element->removeFromParentAndCleanup(true);
+    }
 }
 
 TEST_F(BirdFly, ASpawnOnAWindowLowerThanTheSkysRangesPutsItsThingsAtTheLowestPlace) {

@@ -1,5 +1,6 @@
 // The memory game played by taps on its cards: pairs stay up, a mismatch turns both back and costs a point, taps
-// on turning cards are ignored, and a cleared table ends the game with its score kept as the best.
+// on turning cards are ignored, the coin pop-up over the table spends the coins and tells the game, and a cleared
+// table ends the game with its score kept as the best.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,7 +8,9 @@
 
 #include "PlayedGame.h"
 #include "engine/core/Random.h"
+#include "engine/storage/UserDefaults.h"
 #include "minigames/CardMemory/MiniGameCardMemoryLayer.h"
+#include "minigames/framework/MiniGamePurchasePopLayer.h"
 #include "minigames/framework/Pictures.h"
 
 namespace {
@@ -100,6 +103,29 @@ TEST_F(CardMemory, AMismatchTurnsBothBackAndCostsAPointWhileTapsOnTurningCardsAr
     tap(third);
     game_->step(5);
     EXPECT_EQ(third->state(), Card::State::Turning);
+}
+
+TEST_F(CardMemory, TheCoinPopUpOverTheTableSpendsTheCoinsAndTellsTheGame) {
+    engine::UserDefaults::instance().setIntegerForKey("F_GAME_COIN", 400);
+    game_->forget();
+    layer_->restMenu();
+    game_->step(40);
+    auto* pop = played::find<MiniGamePurchasePopLayer>();
+    ASSERT_TRUE(pop);
+    EXPECT_EQ(pop->price(), 300);
+    EXPECT_EQ(pop->delegate(), static_cast<MiniGamePurchaseFinishedDelegate*>(layer_)) << "the game hears of it";
+    ASSERT_TRUE(game_->tap("MiniGames/UICommon/unlock1.png"));
+    game_->step();
+    EXPECT_FALSE(played::find<MiniGamePurchasePopLayer>());
+    EXPECT_EQ(game_->store().at("F_GAME_COIN").asInt(), 100);
+    EXPECT_EQ(std::count(game_->sounds().begin(), game_->sounds().end(), "button.wav"), 1);
+    // The game plays on as it was, with no card turned by the tap on the pop-up.
+    EXPECT_TRUE(layer_->isPlaying());
+    EXPECT_EQ(layer_->score(), 60);
+    for (const auto& card : layer_->cards()) EXPECT_EQ(card->state(), Card::State::FaceDown);
+    tap(layer_->cards()[0].get());
+    game_->step(5);
+    EXPECT_EQ(layer_->cards()[0]->state(), Card::State::Turning);
 }
 
 TEST_F(CardMemory, APerfectGameEndsWithSixtyThirtyCoinsAndTheBestScore) {

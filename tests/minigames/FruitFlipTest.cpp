@@ -2,6 +2,8 @@
 // boards, and the clock running out.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "MiniGameStage.h"
 #include "minigames/ChangeColor/MiniGameChangeColorScene.h"
 
@@ -81,8 +83,25 @@ TEST_F(FruitFlip, SolvedBoardsScoreTenAndGrowUntilTheClockRunsOut) {
     const int score = 10 * (board->boardNumber() - 1);
     EXPECT_EQ(board->score(), score);
     EXPECT_EQ(count("touchWrong.mp3"), 9) << "a sound a solved board";
-    EXPECT_TRUE(shows("MiniGames/ChangeColor/bikuang2.png") || shows("MiniGames/ChangeColor/bikuang3.png") ||
-                shows("MiniGames/ChangeColor/bikuang4.png") || shows("MiniGames/ChangeColor/bikuang1.png"));
+    // The board's frame turns with the clock, whatever the board: a new picture every 18th frame of play, 1, 2, 3, 4
+    // and 1 again. Over a whole turn it shows the picture of its frame and no other.
+    for (int frame = 0; frame < 4 * 18 + 1; ++frame) {
+        const int shown = board->frames() / 18 % 4 + 1;
+        for (int picture = 1; picture <= 4; ++picture) {
+            const std::string file = "MiniGames/ChangeColor/bikuang" + std::to_string(picture) + ".png";
+            EXPECT_EQ(shows(file), picture == shown) << file << " at frame " << board->frames();
+        }
+        game().step();
+    }
+    // It stands round the board: centred where the board is.
+    auto at = [&](const Photo* tile) {
+        return game().toWindow(tile->getParent()->convertToWorldSpace(tile->getPosition()));
+    };
+    const engine::Vec2 middle = (at(board->tiles().front().get()) + at(board->tiles().back().get())) * 0.5f;
+    const engine::Vec2 frame =
+        centreOf("MiniGames/ChangeColor/bikuang" + std::to_string(board->frames() / 18 % 4 + 1) + ".png");
+    EXPECT_NEAR(frame.x, middle.x, 0.5f);
+    EXPECT_NEAR(frame.y, middle.y, 0.5f);
 
     // Only the clock ends this game.
     game().forget();

@@ -3,7 +3,9 @@
 // the sky drawn at the top of the world as at its foot.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "PlayedGame.h"
 #include "minigames/Jump/JumpRules.h"
@@ -124,11 +126,27 @@ protected:
 };
 
 TEST_F(Jump, ATiltedClimbUnderTheItemsKeepsItsNodesAndAFallEndsItWithItsHeightAsTheBest) {
-    // Before the tap it bounces in place for ever.
-    game_->step(120);
+    // Before the tap it bounces in place for ever: from 38.4 at 8 points a frame, a quarter of a point less each
+    // frame, so 63 frames up and down to 124 points above, then a frame at the foot for the next bounce.
+    std::vector<float> heights;
+    for (int frame = 0; frame < 3 * 64; ++frame) {
+        game_->step();
+        heights.push_back(jumper()->getPositionY());
+    }
     EXPECT_EQ(jumper()->state, Jumper::State::Waiting);
-    EXPECT_NEAR(jumper()->getPositionY(), 38.4f, 0.01f + 8 * 64 / 2.f);
     EXPECT_EQ(jumper()->getPositionX(), 160);
+    EXPECT_NEAR(*std::min_element(heights.begin(), heights.end()), 38.4f, 0.01f);
+    EXPECT_NEAR(*std::max_element(heights.begin(), heights.end()), 38.4f + 124, 0.01f);
+    std::vector<int> bounces;
+    for (size_t i = 1; i < heights.size(); ++i) {
+        if (heights[i] == heights[i - 1] && heights[i] < 100) bounces.push_back(static_cast<int>(i));
+    }
+    ASSERT_GE(bounces.size(), 2u);
+    for (size_t b = 1; b < bounces.size(); ++b) EXPECT_EQ(bounces[b] - bounces[b - 1], 64) << "frames a bounce";
+    // Each frame after the foot moves by 7.75, 7.5, 7.25 ... points, down to -7.75.
+    for (int i = 1; i < 64 && bounces[0] + i < static_cast<int>(heights.size()); ++i) {
+        EXPECT_NEAR(heights[bounces[0] + i] - heights[bounces[0] + i - 1], 8 - 0.25f * static_cast<float>(i), 1e-3f);
+    }
     int items = level_->itemsAlive();
     EXPECT_GT(items, 0);
     game_->tap({160, 240});

@@ -248,14 +248,16 @@ void BirdFlyGameLayer::CreatWhiteBalloon_BlackBalloon() {
     Kind kind = birdfly::groupFor(bird_->getPositionX(), thresholds_, createRandomInt(1, 99));
     birdfly::Count count = birdfly::countOf(kind);
     int n = createRandomInt(count.least, count.most);
-    float x = bird_->getPositionX() + 0.8f * design_.width;
+    const float x0 = bird_->getPositionX() + 0.8f * design_.width;
+    float x = x0;
     float previousWidth = 0;
     float top = window().height - dynamicValue(100);
     for (int i = 0; i < n; ++i) {
         auto* element = createNode<BirdFlyElement>(this, kind, kPicture[static_cast<int>(kind)], i);
         if (!element) continue;
         Size size = element->pictureSize();
-        if (i > 0) x += dynamicValue(static_cast<float>(createRandomInt(30, 50)) + previousWidth);
+        // Each member stands i steps from the first, its step drawn afresh: the group's spacing varies.
+        x = x0 + static_cast<float>(i) * dynamicValue(static_cast<float>(createRandomInt(30, 50)) + previousWidth);
         previousWidth = size.width;
         int y = 0;
         switch (kind) {

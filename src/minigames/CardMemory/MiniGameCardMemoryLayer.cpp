@@ -107,8 +107,10 @@ bool MiniGameCardMemoryLayer::bTypeSelected(int t) const {
     return std::find(cardMemoryPicTypeArry.begin(), cardMemoryPicTypeArry.end(), t) != cardMemoryPicTypeArry.end();
 }
 
+void MiniGameCardMemoryLayer::purchaseFinished(Node*) {}
+
 void MiniGameCardMemoryLayer::restMenu() {
-    if (getParent()) getParent()->addChild(MiniGamePurchasePopLayer::scene(300, nullptr), 50);
+    if (getParent()) getParent()->addChild(MiniGamePurchasePopLayer::scene(300, this), 50);
 }
 
 void MiniGameCardMemoryLayer::initAllCardItem() {

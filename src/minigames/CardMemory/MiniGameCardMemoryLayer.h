@@ -44,7 +44,7 @@ private:
     int type_ = 0;
 };
 
-class MiniGameCardMemoryLayer : public MiniGamePlayLayer {
+class MiniGameCardMemoryLayer : public MiniGamePlayLayer, public MiniGamePurchaseFinishedDelegate {
 public:
     static const MiniGameSetup kSetup;
 
@@ -59,6 +59,8 @@ public:
     void selectCardItemMenuCallFunc(MiniGameCardItem* card);
     /// Whether the deck holds a pair of category `t`.
     [[nodiscard]] bool bTypeSelected(int t) const;
+    /// The coin pop-up has spent its coins: the game has nothing to unlock.
+    void purchaseFinished(engine::Node* node) override;
     /// The coin pop-up over the game; nothing in play opens it.
     void restMenu();
     /// A mismatch has been seen: one point less.

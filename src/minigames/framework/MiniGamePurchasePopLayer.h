@@ -29,6 +29,8 @@ public:
 
     [[nodiscard]] int price() const { return price_; }
     [[nodiscard]] int balance() const { return balance_; }
+    /// Told once the coins are spent; not held.
+    [[nodiscard]] MiniGamePurchaseFinishedDelegate* delegate() const { return delegate_; }
 
 private:
     MINIGAMEUI::MiniGamePopLayer* dimming_ = nullptr;

@@ -39,6 +39,7 @@ TEST_F(ChangeClothes, TheFourToolsWornInAnyOrderEndTheLevelWithCheerBalloonsAndT
     EXPECT_TRUE(game_->findSprite("body_zs_2.png")) << "the left hand grips the spatula";
     EXPECT_TRUE(game_->findSprite("body_ys_2.png")) << "the right hand grips the knife";
     EXPECT_EQ(countOf("ts_tsb_2.png"), 4) << "four ticks in the book";
+    for (int row = 1; row <= 4; ++row) expectTickUnderIcon("ts_tsb_gj_" + std::to_string(row) + ".png");
     EXPECT_TRUE(scene()->isFinished());
     EXPECT_EQ(played("cheer.mp3"), 1);
     EXPECT_FALSE(scene()->giftButton()->isEnabled());

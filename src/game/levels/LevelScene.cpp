@@ -173,6 +173,7 @@ levels::BookPlan PLV_LevelScene::cornerBookPlan(std::vector<std::string> icons, 
     plan.tickAcrossRow = 0;
     plan.tickAcrossTick = tickAcross;
     plan.tickUp = -0.3f;
+    plan.tickUnderIcon = false;
     return plan;
 }
 

@@ -232,7 +232,7 @@ void PLV_LevelScene::bookInit() {
 }
 
 void PLV_LevelScene::bookItemClickCallback(Object*) {
-    if (bookOpen_ || finished_) return;
+    if (bookOpen_) return;
     endDrags();
     if (giftButton_) giftButton_->setEnabled(false);
     setTouchEnabled(false);
@@ -246,6 +246,7 @@ void PLV_LevelScene::bookItemClickCallback(Object*) {
 void PLV_LevelScene::bookCloseItemCallback(Object*) {
     if (!bookOpen_) return;
     bookOpen_ = false;
+    // Once the last step is ticked the gift stays off, so that the mini-games cannot break into the balloons.
     if (giftButton_ && !finished_) giftButton_->setEnabled(true);
     book_.close([this] { bookActionCallback(book_.bookItem()); });
     if (finished_) return;

@@ -99,10 +99,7 @@ engine::Texture* QZCacheManager::texture2DForURL(std::string_view url) const {
 }
 
 bool QZCacheManager::saveImageByUrl(const engine::Image& image, std::string_view url) const {
-    // Premultiplied colours made opaque are the picture over black.
-    engine::Image opaque = image;
-    for (std::size_t alpha = 3; alpha < opaque.pixels.size(); alpha += 4) opaque.pixels[alpha] = 255;
-    return engine::saveImagePng(opaque, fullFilePathForURL(url));
+    return engine::saveImagePngWithoutAlpha(image, fullFilePathForURL(url));
 }
 
 }  // namespace QZSupports

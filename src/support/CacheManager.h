@@ -48,7 +48,7 @@ public:
     /// The picture as a texture of the engine's cache, kept there under the URL's key; null without a usable file.
     /// Main thread only.
     [[nodiscard]] engine::Texture* texture2DForURL(std::string_view url) const;
-    /// Saves the picture as the URL's file, opaque.
+    /// Saves the picture as the URL's file: an RGB PNG without alpha, the picture as it shows over black.
     bool saveImageByUrl(const engine::Image& image, std::string_view url) const;
 
 private:

@@ -2,6 +2,7 @@
 // after a lost context exactly as they were.
 #include <gtest/gtest.h>
 
+#include "PngHeader.h"
 #include "StageFixture.h"
 #include "engine/core/Files.h"
 #include "engine/scene/RenderTexture.h"
@@ -152,6 +153,9 @@ TEST_F(RenderTextures, SaveToFileWritesWhatTheyShow) {
     ASSERT_TRUE(canvas->saveToFile("shot.png"));
     ASSERT_TRUE(canvas->saveToFile("opaque.png", false));
     std::string folder = engine::FileUtils::instance().getWritablePath();
+
+    EXPECT_EQ(pngColourType(folder + "shot.png"), kPngRgba);
+    EXPECT_EQ(pngColourType(folder + "opaque.png"), kPngRgb) << "no alpha channel at all";
 
     std::optional<Image> shot = engine::loadImageFile(folder + "shot.png");
     ASSERT_TRUE(shot);

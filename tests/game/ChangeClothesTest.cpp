@@ -39,6 +39,7 @@ TEST_F(ChangeClothes, TheFourToolsWornInAnyOrderEndTheLevelWithCheerBalloonsAndT
     EXPECT_TRUE(game_->findSprite("body_zs_2.png")) << "the left hand grips the spatula";
     EXPECT_TRUE(game_->findSprite("body_ys_2.png")) << "the right hand grips the knife";
     EXPECT_EQ(countOf("ts_tsb_2.png"), 4) << "four ticks in the book";
+    for (int row = 1; row <= 4; ++row) expectTickUnderIcon("ts_tsb_gj_" + std::to_string(row) + ".png");
     EXPECT_TRUE(scene()->isFinished());
     EXPECT_EQ(played("cheer.mp3"), 1);
     EXPECT_FALSE(scene()->giftButton()->isEnabled());
@@ -53,6 +54,26 @@ TEST_F(ChangeClothes, TheFourToolsWornInAnyOrderEndTheLevelWithCheerBalloonsAndT
     EXPECT_EQ(played("cheer.mp3"), 1) << "the end happens once";
     expectDisplayOf(content);
     EXPECT_EQ(content->getChildrenCount(), 10) << "the dressed girl, worn pieces and all, and no arrow";
+}
+
+TEST_F(ChangeClothes, AfterTheLastTickTheBookStillOpensButClosingItLeavesTheGiftOffWhileTheBalloonsRise) {
+    QZGameScene::setMiniGamesFactory([](int, bool) { return engine::Scene::create(); });
+    engine::Node* content = scene()->contentNode();
+    game_->step(150);  // the gift button has grown to its size
+    for (Tool tool : {Tool::kApron, Tool::kHat, Tool::kSpatula, Tool::kKnife}) ASSERT_TRUE(play().wear(tool));
+    ASSERT_TRUE(scene()->isFinished());
+    ASSERT_TRUE(game_->tap("ts_tsb_1.png"));
+    EXPECT_TRUE(scene()->isBookOpen()) << "the finished book can still be looked at";
+    game_->step(15);
+    ASSERT_TRUE(game_->tap("ts_tsb_3.png"));
+    EXPECT_FALSE(scene()->isBookOpen());
+    EXPECT_FALSE(scene()->giftButton()->isEnabled());
+    ASSERT_TRUE(game_->tap("ui_gift.png"));
+    game_->step(2);
+    EXPECT_EQ(engine::Director::instance().sceneCount(), 1) << "no mini-games break into the balloons";
+    ASSERT_TRUE(leaves(150));
+    expectDisplayOf(content);
+    EXPECT_EQ(played("cheer.mp3"), 1);
 }
 
 TEST_F(ChangeClothes, AToolLetGoElsewhereGlidesHomeShrinksAndTakesItsHintAndArrowAlong) {

@@ -96,9 +96,16 @@ TEST_F(CleanCloth, ThePickToolWaitsForTheMudAndTheBookPutsItDown) {
     waitForTool(Tool::kCloth);
     wipeMud();
     ASSERT_TRUE(game_->stepUntil([&] { return scene()->book().isDone(Tool::kCloth); }, 60));
+    // Touched while its ready pulse shrinks it, it stops there.
+    engine::Sprite* pickTool = scene()->pickTool();
+    ASSERT_TRUE(game_->stepUntil([&] { return pickTool->getScale() < 0.9f; }, 60));
     game_->down(0, pick);
     game_->step();
     ASSERT_TRUE(scene()->carriedPickTool());
+    float stopped = pickTool->getScale();
+    EXPECT_LT(stopped, 0.9f);
+    game_->step(20);
+    EXPECT_FLOAT_EQ(pickTool->getScale(), stopped);
     Vec2 book = centreOf("ts_tsb_1.png");
     game_->down(1, book);
     game_->step();

@@ -73,6 +73,62 @@ TEST_F(ClearAway, TheFiveStepsInTheirOrderClearTheRoomAndEndTheLevel) {
     expectDisplayOf(content);
 }
 
+TEST_F(ClearAway, ATakenPieceGoesIntoTheGripThenShrinksAndOnlyThenTheReceiverComesUnderItsArrow) {
+    spray();
+    waitForTool(Tool::kSprayer);
+    wash();
+    waitForTool(Tool::kRag);
+    game_->step(50);
+    wipe();
+    waitForTool(Tool::kTongs);
+
+    // Each tool in turn takes its first target with one move straight onto it.
+    struct Taking {
+        Tool tool;
+        int tag;
+        engine::Sprite* (PLV_ClearAwayScene::*receiver)() const;
+    };
+    for (Taking taking : {Taking{Tool::kTongs, PLV_ClearAwayScene::kRubbish1, &PLV_ClearAwayScene::bin},
+                          Taking{Tool::kGlove, PLV_ClearAwayScene::kSundry1, &PLV_ClearAwayScene::box}}) {
+        SCOPED_TRACE(kTools[taking.tool]);
+        pickUp(taking.tool);
+        moveTo(taking.tool, targetAt(taking.tag), 1);
+        ASSERT_TRUE(scene()->isCarrying());
+        engine::Node* piece = tool(taking.tool)->getChildByTag(taking.tag - 1);
+        ASSERT_TRUE(piece);
+        float held = piece->getScale();
+        game_->step(4);
+        EXPECT_FLOAT_EQ(piece->getScale(), held) << "first into the grip, at its size";
+        game_->step(5);
+        EXPECT_LT(piece->getScale(), held) << "then smaller";
+        EXPECT_GT(piece->getScale(), 0.5f);
+        EXPECT_FALSE((scene()->*taking.receiver)()) << "and the receiver comes only after that";
+        game_->step(6);
+        EXPECT_FLOAT_EQ(piece->getScale(), 0.5f);
+        ASSERT_TRUE((scene()->*taking.receiver)());
+        game_->step(40);
+        engine::Sprite* arrow = scene()->arrows().at(0);
+        ASSERT_TRUE(arrow) << "an arrow on the receiver that has come";
+        EXPECT_FLOAT_EQ(arrow->getScaleX(), 0.8f);
+        EXPECT_FLOAT_EQ(arrow->getScaleY(), 0.8f);
+        moveTo(taking.tool, {50, 50});
+        game_->step(2);
+        letGo();
+        ASSERT_TRUE(game_->stepUntil([&] { return !scene()->isCarrying(); }, 120));
+        if (taking.tool != Tool::kTongs) break;
+
+        for (int i = 1; i < 3; ++i) carry(Tool::kTongs, PLV_ClearAwayScene::kRubbish1 + i);
+        waitForTool(Tool::kGlove);
+        // The sundries' arrows (slots 7 to 11); the fourth sundry's is mirrored at full width.
+        for (int slot = 7; slot < 12; ++slot) {
+            engine::Sprite* onSundry = scene()->arrows().at(slot);
+            ASSERT_TRUE(onSundry) << slot;
+            EXPECT_FLOAT_EQ(onSundry->getScaleX(), slot == 10 ? -1.0f : 0.8f) << slot;
+            EXPECT_FLOAT_EQ(onSundry->getScaleY(), 0.8f) << slot;
+        }
+    }
+}
+
 TEST_F(ClearAway, AStepIsCountedOnceAndAStainSprayedAgainGrowsNoMoreFoam) {
     spray();
     size_t foam = scene()->bubbles().size();

@@ -55,6 +55,17 @@ protected:
         EXPECT_TRUE(sprite) << picture;
         return sprite ? sprite->center() : engine::Vec2{-100, -100};
     }
+    /// A tick of the book reaches into the tool picture `icon` and is drawn before it: it lies under the picture.
+    void expectTickUnderIcon(std::string_view icon) const {
+        std::vector<drive::SpriteInfo> sprites = game_->sprites();
+        auto iconAt = std::find_if(sprites.begin(), sprites.end(), [&](const auto& s) { return s.picture == icon; });
+        ASSERT_NE(iconAt, sprites.end()) << icon;
+        auto tickAt = std::find_if(sprites.begin(), sprites.end(), [&](const auto& s) {
+            return s.picture == "ts_tsb_2.png" && levels::overlaps(s.box, iconAt->box);
+        });
+        ASSERT_NE(tickAt, sprites.end()) << "a tick reaches into " << icon;
+        EXPECT_LT(tickAt - sprites.begin(), iconAt - sprites.begin()) << "the tick is drawn under " << icon;
+    }
     [[nodiscard]] bool shows(std::string_view picture) const { return play_->shows(picture); }
     [[nodiscard]] int countOf(std::string_view picture) const { return play_->countOf(picture); }
     [[nodiscard]] long played(std::string_view sound) const { return play_->played(sound); }

@@ -43,6 +43,7 @@ TEST_F(MakeMixture, TiltingPoursShakingSaltsAndTheMixersExitLeavesForTheDisplayW
     game_->tilt(0, 0, -1);
     waitForStep(2);
     EXPECT_EQ(countOf("ts_tsb_2.png"), 1);
+    expectTickUnderIcon("ts_tsb_gj_5.png");
     EXPECT_TRUE(shows("zb_tool_mf.png")) << "flour in the bowl";
 
     lift(2);

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "KitStage.h"
+#include "engine/PngHeader.h"
 #include "engine/storage/UserDefaults.h"
 #include "engine/widgets/Menu.h"
 #include "kit/QZGameScene.h"
@@ -75,6 +76,7 @@ TEST_F(Pictures, ACapturedPictureGoesToTheAlbumAndTheMail) {
     std::string folder = engine::FileUtils::instance().getWritablePath();
     EXPECT_EQ(host_.calls, (std::vector<std::vector<std::string>>{{"saveToAlbumWithFile", folder + "7.png"},
                                                                   {"shareByEmailWithFile", folder + "screen.png"}}));
+    for (const char* file : {"7.png", "screen.png"}) EXPECT_EQ(pngColourType(folder + file), kPngRgb) << file;
     auto picture = engine::loadImageFile(folder + "7.png");
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->width, 640);

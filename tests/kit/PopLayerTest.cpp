@@ -109,8 +109,10 @@ TEST_F(PopLayer, AKitMenuLetsItsTouchesGoOnAndForgetsAHeldItemWhenItLeaves) {
     sceneButton({160, 240});
     step();
     int taps = 0;
-    auto* item = engine::MenuItemImage::create("cell.png", "", [&](engine::Object*) { ++taps; });
-    engine::Ref<QZMenu> menu = QZMenu::createWithArray({item});
+    auto* item = engine::MenuItemImage::create("cell.png", "back.png", [&](engine::Object*) { ++taps; });
+    auto* other = engine::MenuItemImage::create("cell.png", "back.png", engine::MenuItem::Callback{});
+    other->setPosition(0, 110);
+    engine::Ref<QZMenu> menu = QZMenu::createWithArray(std::vector<engine::MenuItem*>{item, other});
     menu->setPosition(160, 240);
     layer_->addChild(menu);
     step();
@@ -120,6 +122,7 @@ TEST_F(PopLayer, AKitMenuLetsItsTouchesGoOnAndForgetsAHeldItemWhenItLeaves) {
 
     stage_->down(1, 160, 240);
     step();
+    ASSERT_TRUE(item->getSelectedImage()->isVisible()) << "held, it shows pressed";
     menu->removeFromParent();
     step();
     stage_->up(1, 160, 240);
@@ -128,6 +131,12 @@ TEST_F(PopLayer, AKitMenuLetsItsTouchesGoOnAndForgetsAHeldItemWhenItLeaves) {
     EXPECT_FALSE(menu->isTrackingTouch());
     layer_->addChild(menu);
     step();
+    // Let go of while the menu was away, the item does not come back pressed, nor stays so when another is used.
+    EXPECT_FALSE(item->isSelected());
+    EXPECT_TRUE(item->getNormalImage()->isVisible());
+    EXPECT_FALSE(item->getSelectedImage()->isVisible());
+    tap(160, 350);
+    EXPECT_FALSE(item->getSelectedImage()->isVisible());
     tap(160, 240);
     EXPECT_EQ(taps, 2);
 }

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/LogCapture.h"
+#include "engine/PngHeader.h"
 #include "engine/TempFolder.h"
 #include "engine/core/Files.h"
 #include "engine/render/Texture.h"
@@ -94,6 +95,7 @@ TEST_F(CacheManager, SavesPicturesOpaque) {
     engine::Image halfClear = checkerboard();
     for (std::size_t i = 0; i < halfClear.pixels.size(); i += 8) halfClear.pixels[i + 3] = 0, halfClear.pixels[i] = 0;
     ASSERT_TRUE(cache->saveImageByUrl(halfClear, kUrl));
+    EXPECT_EQ(pngColourType(cache->fullFilePathForURL(kUrl)), kPngRgb) << "no alpha channel at all";
     std::optional<engine::Image> saved = cache->imageForUrl(kUrl);
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->width, 4);

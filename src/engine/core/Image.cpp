@@ -236,17 +236,16 @@ std::optional<Image> loadImageFile(const std::string& path) {
     return decodeImage(*bytes, path);
 }
 
-bool saveImagePng(const Image& image, const std::string& path) {
-    if (!wellFormed(image)) {
-        logError("Cannot save the picture ", path, ": it has no pixels");
-        return false;
-    }
-    std::vector<unsigned char> pixels = straightAlpha(image);
+namespace {
+
+/// Encodes `pixels` (four or three bytes a pixel, as `format` says) as a PNG and writes it atomically.
+bool writePng(const Image& image, const std::vector<unsigned char>& pixels, png_uint_32 format,
+              const std::string& path) {
     png_image png{};
     png.version = PNG_IMAGE_VERSION;
     png.width = static_cast<png_uint_32>(image.width);
     png.height = static_cast<png_uint_32>(image.height);
-    png.format = PNG_FORMAT_RGBA;
+    png.format = format;
     png_alloc_size_t size = 0;
     if (!png_image_write_get_memory_size(png, size, 0, pixels.data(), 0, nullptr)) {
         logError("Cannot encode the picture ", path, ": ", png.message);
@@ -259,6 +258,27 @@ bool saveImagePng(const Image& image, const std::string& path) {
     }
     encoded.resize(size);
     return writeFileAtomically(path, encoded);
+}
+
+}  // namespace
+
+bool saveImagePng(const Image& image, const std::string& path) {
+    if (!wellFormed(image)) {
+        logError("Cannot save the picture ", path, ": it has no pixels");
+        return false;
+    }
+    return writePng(image, straightAlpha(image), PNG_FORMAT_RGBA, path);
+}
+
+bool saveImagePngWithoutAlpha(const Image& image, const std::string& path) {
+    if (!wellFormed(image)) {
+        logError("Cannot save the picture ", path, ": it has no pixels");
+        return false;
+    }
+    // Premultiplied colours are already the picture over black.
+    std::vector<unsigned char> rgb(static_cast<size_t>(image.width) * image.height * 3);
+    for (size_t i = 0, j = 0; j < rgb.size(); i += 4, j += 3) std::memcpy(&rgb[j], &image.pixels[i], 3);
+    return writePng(image, rgb, PNG_FORMAT_RGB, path);
 }
 
 bool saveImageJpeg(const Image& image, const std::string& path, int quality) {

@@ -29,6 +29,8 @@ struct Image {
 /// Encodes with straight alpha, as files keep it, and replaces the file atomically.
 /// A failure is logged and returns false; the old file stays.
 [[nodiscard]] bool saveImagePng(const Image& image, const std::string& path);
+/// As saveImagePng, but an RGB file without an alpha channel: the picture as it shows over black.
+[[nodiscard]] bool saveImagePngWithoutAlpha(const Image& image, const std::string& path);
 /// As saveImagePng; JPEG keeps no alpha, which is dropped after the colours are made straight again.
 [[nodiscard]] bool saveImageJpeg(const Image& image, const std::string& path, int quality = 90);
 

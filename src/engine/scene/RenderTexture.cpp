@@ -113,13 +113,13 @@ Image RenderTexture::newImage() {
 
 bool RenderTexture::saveToFile(const std::string& fileName, bool withAlpha) {
     Image image = newImage();
-    if (!withAlpha) {
-        // Premultiplied colours are already the picture over black.
-        for (size_t i = 3; i < image.pixels.size(); i += 4) image.pixels[i] = 255;
-    }
     std::string path = FileUtils::instance().getWritablePath() + fileName;
-    if (endsWith(fileName, ".jpg") || endsWith(fileName, ".jpeg")) return saveImageJpeg(image, path);
-    return saveImagePng(image, path);
+    bool jpeg = endsWith(fileName, ".jpg") || endsWith(fileName, ".jpeg");
+    if (withAlpha) return jpeg ? saveImageJpeg(image, path) : saveImagePng(image, path);
+    if (!jpeg) return saveImagePngWithoutAlpha(image, path);
+    // Premultiplied colours are already the picture over black.
+    for (size_t i = 3; i < image.pixels.size(); i += 4) image.pixels[i] = 255;
+    return saveImageJpeg(image, path);
 }
 
 void RenderTexture::saveContents() {

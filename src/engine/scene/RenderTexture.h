@@ -36,7 +36,7 @@ public:
     /// The pixels, top row first, premultiplied.
     [[nodiscard]] Image newImage();
     /// Writes the pixels as a PNG (or a JPEG for a name ending in ".jpg") in the writable folder. Without alpha, the
-    /// picture is what it shows over black. False, with one error, if it cannot.
+    /// picture is what it shows over black, and a PNG has no alpha channel. False, with one error, if it cannot.
     [[nodiscard]] bool saveToFile(const std::string& fileName, bool withAlpha = true);
 
     /// Reads the pixels back so that they come again after a lost context.

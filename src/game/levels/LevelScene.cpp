@@ -173,6 +173,7 @@ levels::BookPlan PLV_LevelScene::cornerBookPlan(std::vector<std::string> icons, 
     plan.tickAcrossRow = 0;
     plan.tickAcrossTick = tickAcross;
     plan.tickUp = -0.3f;
+    plan.tickUnderIcon = false;
     return plan;
 }
 
@@ -231,7 +232,7 @@ void PLV_LevelScene::bookInit() {
 }
 
 void PLV_LevelScene::bookItemClickCallback(Object*) {
-    if (bookOpen_ || finished_) return;
+    if (bookOpen_) return;
     endDrags();
     if (giftButton_) giftButton_->setEnabled(false);
     setTouchEnabled(false);
@@ -245,6 +246,7 @@ void PLV_LevelScene::bookItemClickCallback(Object*) {
 void PLV_LevelScene::bookCloseItemCallback(Object*) {
     if (!bookOpen_) return;
     bookOpen_ = false;
+    // Once the last step is ticked the gift stays off, so that the mini-games cannot break into the balloons.
     if (giftButton_ && !finished_) giftButton_->setEnabled(true);
     book_.close([this] { bookActionCallback(book_.bookItem()); });
     if (finished_) return;

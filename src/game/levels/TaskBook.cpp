@@ -109,9 +109,15 @@ void TaskBook::addTick(int step) {
     if (!tick) return;
     Size rowSize = row->getContentSize();
     tick->setAnchorPoint({0, 0.5f});
-    tick->setPosition(row->getPosition() +
-                      Vec2{plan_.tickAcrossRow * rowSize.width + plan_.tickAcrossTick * tick->getContentSize().width,
-                           plan_.tickUp * rowSize.height});
+    Vec2 fromCentre{plan_.tickAcrossRow * rowSize.width + plan_.tickAcrossTick * tick->getContentSize().width,
+                    plan_.tickUp * rowSize.height};
+    if (plan_.tickUnderIcon) {
+        // The row is drawn before its tool picture, and the tick with it.
+        tick->setPosition(Vec2{rowSize.width / 2, rowSize.height / 2} + fromCentre);
+        row->addChild(tick, 3);
+        return;
+    }
+    tick->setPosition(row->getPosition() + fromCentre);
     book_->addChild(tick, 3);
 }
 

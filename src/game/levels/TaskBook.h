@@ -32,6 +32,8 @@ struct BookPlan {
     float columnStep = 0.4f;
     /// The tick's left middle, from its row's centre: a Wr + b Wt across, c Hr up.
     float tickAcrossRow = 0.24f, tickAcrossTick = 0, tickUp = -0.2f;
+    /// Whether a tick belongs to its row, and so lies under the row's tool picture, or to the page, over it.
+    bool tickUnderIcon = true;
     /// The close button's centre, from the page's top-right corner less half the button.
     engine::Vec2 closeShift;
 };

@@ -289,8 +289,8 @@ void PLV_CleanClothScene::touchesBegan(const TouchSet& touches) {
     Vec2 t = QZUtilities::getLocationByTouchesInNode(touches, toolLayer_);
     Sprite* pick = tools_[kPick];
     if (!pick->boundingBox().containsPoint(t) || !book_.isDone(kCloth)) return;
+    // The ready pulse ends where it stands.
     pick->stopAllActions();
-    pick->setScale(1);
     if (carried_) return;
     carried_ = Sprite::create("ql_tool_zj.png");
     carried_->setAnchorPoint({0.5714f, 0.9457f});

@@ -50,6 +50,7 @@ constexpr Mess kSundries[] = {{"ss_tool_ds.png", {0.27f, 0.44f}, 60},
 
 constexpr const char* kArrow = "ui_jt_2.png";
 constexpr int kArrowZ = 30;
+constexpr float kArrowScale = 0.8f;
 constexpr int kReceiverSlot = 0;
 constexpr Vec2 kReceiverAway{-0.5f, 0.2f}, kReceiverGone{-0.5f, 0.5f};
 /// A bubble is small and packed with others: the sprayer's head washes it within this many points, for a child's aim.
@@ -384,9 +385,9 @@ void PLV_ClearAwayScene::moveClip() {
             pinch();
             toolLayer_->reorderChild(tongs, 11);
             levels::keepPlaceIn(piece, tongs, 1, kRubbish1 + i - 1);
-            piece->runAction(
-                sequence(together(moveTo(0.1f, {0.5f * size.width, 0.975f * size.height}), scaleTo(0.1f, 0.5f)),
-                         call([this] { moveInRubbish(); })));
+            // Into the tips first, then smaller, and only then does the bin come.
+            piece->runAction(sequence(moveTo(0.1f, {0.5f * size.width, 0.975f * size.height}), scaleTo(0.1f, 0.5f),
+                                      call([this] { moveInRubbish(); })));
         }
         return;
     }
@@ -432,6 +433,7 @@ void PLV_ClearAwayScene::showBoxPrompt(Node* receiver) {
     if (Sprite* arrow =
             arrows_.show(kReceiverSlot, toolLayer_, kArrow, receiver->getPosition(), 11, levels::Blink::Slow)) {
         arrow->setAnchorPoint({0, 0});
+        arrow->setScale(kArrowScale);
     }
     receiverReady_ = true;
 }
@@ -464,9 +466,8 @@ void PLV_ClearAwayScene::moveGlove() {
             carryingSundry_ = true;
             levels::keepPlaceIn(sundry, glove, -1, kSundry1 + i - 1);
             toolLayer_->reorderChild(glove, 12);
-            sundry->runAction(
-                sequence(together(moveTo(0.1f, {0.4f * size.width, 0.855f * size.height}), scaleTo(0.1f, 0.5f)),
-                         call([this] { moveInBox(); })));
+            sundry->runAction(sequence(moveTo(0.1f, {0.4f * size.width, 0.855f * size.height}), scaleTo(0.1f, 0.5f),
+                                       call([this] { moveInBox(); })));
         }
         return;
     }
@@ -558,7 +559,7 @@ void PLV_ClearAwayScene::showPrompt(int step) {
         Sprite* arrow = arrows_.show(slot, room_, kArrow, at, kArrowZ, levels::Blink::Slow);
         if (arrow) {
             arrow->setAnchorPoint({0, 0});
-            arrow->setScale(0.8f);
+            arrow->setScale(kArrowScale);
         }
         return arrow;
     };
@@ -584,7 +585,8 @@ void PLV_ClearAwayScene::showPrompt(int step) {
             Sprite* arrow = arrowOn(7 + i, sundry, at);
             if (!arrow) continue;
             if (i == 0) arrow->setRotation(-60);
-            if (mirrored) arrow->setScaleX(-0.8f);
+            // Mirrored at its full width, while its height keeps the arrows' 0.8.
+            if (mirrored) arrow->setScaleX(-1);
         }
     }
 }

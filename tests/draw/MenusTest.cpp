@@ -59,7 +59,7 @@ TEST_F(Menus, APenTypeAColourAndAWidthPickedByTouchMakeTheBrush) {
     auto* brush = dynamic_cast<TavrelDraw::LightPen*>(stage.canvas()->getBrush());
     ASSERT_TRUE(brush);
     EXPECT_FLOAT_EQ(brush->getScale(), 1.25f);
-    EXPECT_EQ(brush->getMainColor(), TavrelDraw::resources().getUsedColors()[9]);
+    EXPECT_EQ(brush->getMainColor(), (TavrelDraw::Color{144, 0, 255})) << "the tenth pen colour, a violet";
     EXPECT_TRUE(stage.game->findSprite("draw_ygbic.png")) << "the pen button shows the highlighter";
 
     stage.stroke({{60, 200}, {160, 200}});

@@ -1,11 +1,17 @@
 // The cutting game played with real swipes: a child's pace wins and goes on through the oven to the rating plate;
-// doing nothing loses; pause, resume and restart; the blade's own rules; and the cut test as a table.
+// doing nothing loses; pause, resume and restart; the blade's own rules; one vegetable cut into all its pieces, the
+// juice of each kind, the badge's bands and an end that comes once; and the cut test as a table.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "LevelStage.h"
 #include "app/services/GameSharedService.h"
@@ -102,6 +108,138 @@ protected:
     void playLikeAChild() { play().cutUntilOver(30); }
 
     [[nodiscard]] bool soundTimerRuns() const { return game()->isScheduled(&PLV_CutVegetable::cutSoundSchedule); }
+
+    /// What the frame of one cut left: the game cuts at most one piece a frame.
+    struct Cut {
+        int kind = 0;
+        /// Of the two new pieces.
+        int generation = 0;
+        /// The whole vegetable whose cut count the cut raised, and that count now.
+        VegetableSprite* whole = nullptr;
+        int count = 0;
+        int points = 0;
+        /// Where the pieces start, in the window.
+        Vec2 at;
+        std::vector<engine::Ref<engine::Node>> juice;
+        long hits = 0;
+        int flashes = 0, tens = 0, hundreds = 0;
+    };
+
+    /// The sprites on screen whose picture starts with `prefix`.
+    [[nodiscard]] std::vector<engine::Ref<engine::Node>> showing(std::string_view prefix) const {
+        std::vector<engine::Ref<engine::Node>> found;
+        for (const auto& sprite : game_->sprites()) {
+            if (sprite.picture.starts_with(prefix)) found.emplace_back(sprite.node);
+        }
+        return found;
+    }
+
+    /// A quick flick through `piece`, aimed where it will be in the next frame, the finger lifting a frame later.
+    /// The cut that the flick made, of this piece or of another in its way, if any.
+    std::optional<Cut> slash(VegetableSprite* piece) {
+        engine::Ref<VegetableSprite> keep(piece);
+        Vec2 was = play().anchorOnScreen(piece);
+        game_->step();
+        if (piece->isDeleteSp() || !piece->getParent()) return std::nullopt;
+        Vec2 now = play().anchorOnScreen(piece);
+        Vec2 lead = now + (now - was);
+        float reach = piece->getContentSize().width / 2 + 8;
+
+        engine::Ref<VegetableSprite> family(piece->whole ? piece : piece->getParentVegetable());
+        int count = family->generation;
+        std::vector<engine::Ref<VegetableSprite>> before = game()->liveVegetables();
+        auto oldJuice = showing("qc_jz_"), oldFlashes = showing("edge0");
+        int score = game()->score(), tens = countOf("qc_jf_jfjh.png"), hundreds = countOf("qc_jf_jfj.png");
+        long hits = played("hit.wav");
+        // Within the window, whatever part of the piece is out of it.
+        Vec2 from{std::max(lead.x - reach, 1.0f), lead.y}, to{std::min(lead.x + reach, 319.0f), lead.y};
+        game_->down(1, from);
+        game_->move(1, to);
+        game_->step();
+
+        std::optional<Cut> cut;
+        if (family->generation != count) {
+            // The cut that ends the game clears the field in its own frame; its vegetable's count still tells.
+            cut = Cut{.kind = family->kind,
+                      .generation = piece->generation + 1,
+                      .whole = family.get(),
+                      .count = family->generation,
+                      .at = lead};
+        }
+        for (const auto& p : game()->liveVegetables()) {
+            if (std::find(before.begin(), before.end(), p) != before.end()) continue;
+            if (!cut) cut = Cut{};
+            cut->kind = p->kind;
+            cut->generation = p->generation;
+            cut->whole = p->getParentVegetable();
+            cut->count = cut->whole ? cut->whole->generation : 0;
+            cut->at = play().anchorOnScreen(p.get());
+        }
+        if (cut) {
+            auto fresh = [](std::vector<engine::Ref<engine::Node>> now,
+                            const std::vector<engine::Ref<engine::Node>>& old) {
+                std::erase_if(now,
+                              [&](const auto& node) { return std::find(old.begin(), old.end(), node) != old.end(); });
+                return now;
+            };
+            cut->juice = fresh(showing("qc_jz_"), oldJuice);
+            cut->flashes = static_cast<int>(fresh(showing("edge0"), oldFlashes).size());
+            cut->points = game()->score() - score;
+            cut->hits = played("hit.wav") - hits;
+            cut->tens = countOf("qc_jf_jfjh.png") - tens;
+            cut->hundreds = countOf("qc_jf_jfj.png") - hundreds;
+        }
+        game_->up(1, to);
+        game_->step();
+        return cut;
+    }
+
+    /// A piece that a flick can reach now: cuttable, in the window, and, when `of` is given, of that vegetable.
+    [[nodiscard]] static VegetableSprite* reachable(const play::LevelPlay& look, const VegetableSprite* of) {
+        for (const auto& piece : game()->liveVegetables()) {
+            if (piece->isDeleteSp() || !piece->isEnableCutTheVegetable() ||
+                piece->generation >= PLV_CutVegetable::kUncuttableGeneration) {
+                continue;
+            }
+            if (of && piece.get() != of && piece->getParentVegetable() != of) continue;
+            Vec2 at = look.anchorOnScreen(piece.get());
+            if (at.x > 10 && at.x < 310 && at.y > 40 && at.y < 440) return piece.get();
+        }
+        return nullptr;
+    }
+
+    /// Cuts one thrown vegetable into all its pieces, a flick at a time, calling `beforeCut` with its cut count
+    /// before each flick; the cuts of that vegetable, in order.
+    std::vector<Cut> cutToPieces(const std::function<void(int)>& beforeCut = {}) {
+        std::vector<Cut> cuts;
+        engine::Ref<VegetableSprite> whole;
+        for (int tries = 0; tries < 600 && game()->phase() == Phase::Playing; ++tries) {
+            if (whole && whole->generation == PLV_CutVegetable::kCutsOfAVegetable) break;
+            VegetableSprite* piece = nullptr;
+            if (!whole) {
+                // A vegetable on its way up through the lower half, so that its pieces stay in the window.
+                for (const auto& v : game()->liveVegetables()) {
+                    Vec2 at = play().anchorOnScreen(v.get());
+                    if (v->whole && v->generation == 0 && v->isEnableCutTheVegetable() && at.x > 100 && at.x < 220 &&
+                        at.y > 120 && at.y < 240) {
+                        piece = v.get();
+                    }
+                }
+            } else {
+                piece = reachable(play(), whole.get());
+            }
+            if (!piece) {
+                game_->step();
+                continue;
+            }
+            if (beforeCut) beforeCut(whole ? whole->generation : 0);
+            std::optional<Cut> cut = slash(piece);
+            if (!cut) continue;
+            if (!whole && cut->whole == piece) whole = piece;
+            if (whole && cut->whole == whole.get()) cuts.push_back(*cut);
+        }
+        return cuts;
+    }
 };
 
 TEST_F(CutVegetable, AChildsPaceWinsAndTheOvenLeadsToTheRatingPlate) {
@@ -327,6 +465,148 @@ TEST_F(CutVegetable, OneCutAFrameAndAPieceRestsBeforeItCanBeCutAgain) {
     for (VegetableSprite* half : halves) EXPECT_FALSE(half->isEnableCutTheVegetable());
     game_->step(20);
     for (VegetableSprite* half : halves) EXPECT_TRUE(half->isEnableCutTheVegetable());
+}
+
+TEST_F(CutVegetable, TheSeventhCutOfOneVegetableAddsAHundredInTheMiddleOfTheField) {
+    untilPlaying();
+    std::vector<Cut> cuts = cutToPieces();
+    ASSERT_EQ(cuts.size(), 7u) << "the whole one, its two halves and their four quarters";
+    for (size_t i = 0; i < cuts.size(); ++i) {
+        const Cut& cut = cuts[i];
+        bool last = i == 6;
+        EXPECT_EQ(cut.count, static_cast<int>(i) + 1);
+        EXPECT_EQ(cut.generation, i == 0 ? 1 : i < 3 ? 2 : 3);
+        EXPECT_EQ(cut.points, last ? 110 : 10) << "cut " << i + 1;
+        EXPECT_EQ(cut.tens, 1) << "cut " << i + 1;
+        EXPECT_EQ(cut.hundreds, last ? 1 : 0) << "cut " << i + 1;
+    }
+    EXPECT_EQ(game()->score(), 7 * 10 + 100);
+
+    // The hundred rises in the middle of the field, wherever the last quarter was cut.
+    game_->step(15);
+    auto sign = game_->findSprite("qc_jf_jfj.png");
+    ASSERT_TRUE(sign);
+    EXPECT_GT(sign->opacity, 0);
+    engine::Node* number = sign->node->getParent();
+    int zeros = 0, ones = 0;
+    for (const auto& sprite : game_->sprites()) {
+        if (sprite.node->getParent() != number) continue;
+        zeros += sprite.picture == "qc_jf_0.png";
+        ones += sprite.picture == "qc_jf_1.png";
+    }
+    EXPECT_EQ(ones, 1);
+    EXPECT_EQ(zeros, 2);
+    EXPECT_EQ(number->getPosition(), (Vec2{160 - number->getContentSize().width / 2, 240}));
+    EXPECT_GT(std::abs(cuts.back().at.x - 160) + std::abs(cuts.back().at.y - 240), 20) << "not at the cut";
+}
+
+TEST_F(CutVegetable, ATargetReachedOnTheSeventhCutStillCountsItsHundredAndTheGameEndsOnce) {
+    untilPlaying();
+    // Six cuts made, a score of 1790 before the last one.
+    std::vector<Cut> cuts = cutToPieces([](int count) {
+        if (count == 6) game()->computeCodeSum(1790 - game()->score());
+    });
+    ASSERT_EQ(cuts.size(), 7u);
+    EXPECT_EQ(cuts.back().points, 110) << "the ten that reach the target, and the hundred after the end began";
+    EXPECT_EQ(game()->score(), 1900);
+    ASSERT_TRUE(game_->stepUntil([] { return game()->phase() == Phase::Result; }, 5));
+
+    // Past the time the clock had left: one end, one board, one badge, and the table up once.
+    game_->step(60 * (game()->secondsLeft() + 2));
+    EXPECT_EQ(game()->phase(), Phase::Result);
+    EXPECT_EQ(countOf("ui_tsb.png"), 1);
+    EXPECT_EQ(countOf("ui_tsb_wz_1.png"), 1);
+    EXPECT_EQ(countOf("ui_tsb_done_1.png"), 1);
+    EXPECT_EQ(countOf("qc_bs_51.png"), 1);
+    EXPECT_EQ(countOf("qc_tm.png"), 0) << "no time-up after the target";
+    EXPECT_NEAR(game()->tableLayer()->getPositionY(), kit::pinnedOrigin(kit::kDesignSize, kit::Pin::LeftBottom).y + 4,
+                0.01f);
+    EXPECT_EQ(GameSharedService::getGameInstance()->levelScore, 1900);
+    EXPECT_EQ(game_->store().at("CURRENT_SCORE"), engine::PlistValue(1900));
+}
+
+// Juice and a hit for the juicy kinds, in the juice's own colour; only the flash for the others.
+struct KindCase {
+    int kind;
+    /// The colour of "qc_jz_<colour>_<1 to 3>.png", or 0 for none.
+    int juice;
+};
+constexpr KindCase kKindCases[] = {{1, 7}, {2, 9}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {7, 7}, {8, 0}, {9, 9}, {10, 10}};
+
+TEST_F(CutVegetable, OnlyTheJuicyKindsSplashAndSoundAHit) {
+    untilPlaying();
+    std::set<int> unseen;
+    for (const KindCase& c : kKindCases) unseen.insert(c.kind);
+    for (int tries = 0; !unseen.empty() && tries < 3600; ++tries) {
+        if (game()->phase() == Phase::Result) {
+            game_->step(30);
+            ASSERT_TRUE(game_->tap("ui_tsb_retry_1.png"));
+            untilPlaying();
+        }
+        VegetableSprite* target = nullptr;
+        for (const auto& v : game()->liveVegetables()) {
+            Vec2 at = play().anchorOnScreen(v.get());
+            if (v->whole && v->generation == 0 && unseen.contains(v->kind) && at.x > 60 && at.x < 260 && at.y > 60 &&
+                at.y < 420) {
+                target = v.get();
+            }
+        }
+        if (!target) {
+            game_->step();
+            continue;
+        }
+        std::optional<Cut> cut = slash(target);
+        if (!cut) continue;
+        // Whatever piece the flick cut, its kind decides.
+        const KindCase& c = kKindCases[cut->kind - 1];
+        SCOPED_TRACE("kind " + std::to_string(c.kind));
+        unseen.erase(c.kind);
+        EXPECT_EQ(cut->flashes, 1) << "every kind flashes";
+        if (!c.juice) {
+            EXPECT_TRUE(cut->juice.empty());
+            EXPECT_EQ(cut->hits, 0);
+            continue;
+        }
+        EXPECT_EQ(cut->hits, 1);
+        ASSERT_EQ(cut->juice.size(), 1u);
+        // A moment later the splash shows in full where the cut was.
+        game_->step(12);
+        bool shown = false;
+        for (const auto& sprite : game_->sprites()) {
+            if (sprite.node != cut->juice[0].get()) continue;
+            shown = true;
+            std::string colour = "qc_jz_" + std::to_string(c.juice) + "_";
+            EXPECT_TRUE(sprite.picture.starts_with(colour)) << sprite.picture;
+            EXPECT_EQ(sprite.opacity, 255);
+            EXPECT_NEAR(sprite.center().x, cut->at.x, 0.5f);
+            EXPECT_NEAR(sprite.center().y, cut->at.y, 0.5f);
+            EXPECT_GT(sprite.box.size.width, 40);
+        }
+        EXPECT_TRUE(shown);
+    }
+    EXPECT_TRUE(unseen.empty()) << unseen.size() << " kinds never cut";
+}
+
+TEST_F(CutVegetable, TheBadgeOnTheTableFollowsTheScoreBands) {
+    struct Band {
+        int score;
+        const char* badge;
+    };
+    constexpr const char* kBadges[] = {"qc_bs_51.png", "qc_bs_52.png", "qc_bs_53.png"};
+    for (Band band : {Band{3999, kBadges[0]}, {4000, kBadges[1]}, {5999, kBadges[1]}, {6000, kBadges[2]}}) {
+        SCOPED_TRACE(band.score);
+        start("PLV_CutVegetable");
+        untilPlaying();
+        // Far beyond what a game can score; it ends at the target at once.
+        game()->computeCodeSum(band.score);
+        ASSERT_TRUE(game_->stepUntil([] { return game()->phase() == Phase::Result; }, 5));
+        for (const char* badge : kBadges) EXPECT_EQ(countOf(badge), badge == band.badge ? 1 : 0) << badge;
+        auto badge = game_->findSprite(band.badge);
+        ASSERT_TRUE(badge);
+        EXPECT_NEAR(badge->center().x, 160, 0.5f) << "on the middle of the table";
+        EXPECT_EQ(GameSharedService::getGameInstance()->levelScore, band.score);
+        EXPECT_EQ(game_->store().at("CURRENT_SCORE"), engine::PlistValue(band.score));
+    }
 }
 
 TEST_F(CutVegetable, TheScreensOfOtherShapesKeepTheHudOnScreen) {

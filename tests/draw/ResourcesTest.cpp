@@ -1,0 +1,141 @@
+// The drawing module's fixed content, read against the numbers the pens are made of: the pen colours, the pairs of
+// the two-colour pen, the colour pen's palette and its rule never to give the same colour twice running, and the
+// 24 stamps, which are frames of the stamp sheet and all show in the stamps menu.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "DrawStage.h"
+#include "draw/ResourcesLoader.h"
+#include "engine/core/Random.h"
+#include "engine/scene/Sprite.h"
+
+namespace {
+
+using drawtest::DrawStage;
+using TavrelDraw::Color;
+
+struct PenColour {
+    size_t index;
+    Color colour;
+};
+struct Pair {
+    size_t index;
+    Color outside, inside;
+};
+
+TEST(Resources, ThePenColoursThePairsAndThePaletteHoldTheirNumbers) {
+    DrawStage stage;
+    const TavrelDraw::ResourcesLoader& loader = TavrelDraw::resources();
+
+    ASSERT_EQ(loader.getUsedColors().size(), 24u);
+    ASSERT_EQ(loader.getNormalPenFiles().size(), 24u);
+    ASSERT_EQ(loader.getLightPenFiles().size(), 24u);
+    ASSERT_EQ(loader.getChalkPenFiles().size(), 24u);
+    for (PenColour pen : {PenColour{0, {0, 0, 0}},
+                          {3, {196, 0, 0}},
+                          {8, {78, 0, 255}},
+                          {9, {144, 0, 255}},
+                          {13, {133, 236, 255}},
+                          {17, {0, 111, 29}},
+                          {22, {252, 255, 0}},
+                          {23, {228, 255, 0}}}) {
+        SCOPED_TRACE(pen.index);
+        EXPECT_EQ(loader.getUsedColors()[pen.index], pen.colour);
+        EXPECT_EQ(loader.getNormalPenFiles()[pen.index].color, pen.colour);
+        EXPECT_EQ(loader.getLightPenFiles()[pen.index].color, pen.colour);
+        EXPECT_EQ(loader.getChalkPenFiles()[pen.index].color, pen.colour);
+    }
+
+    ASSERT_EQ(loader.getDoubleColors().size(), 24u);
+    ASSERT_EQ(loader.getDoubleColorPenFiles().size(), 24u);
+    // Pair 2 is pair 0 the other way round: a white outline round a black core.
+    for (Pair pair : {Pair{0, {0, 0, 0}, {255, 255, 255}},
+                      {2, {255, 255, 255}, {0, 0, 0}},
+                      {5, {255, 250, 199}, {255, 99, 161}},
+                      {12, {3, 33, 100}, {0, 198, 255}},
+                      {13, {0, 78, 255}, {133, 236, 255}},
+                      {21, {0, 0, 0}, {255, 222, 0}},
+                      {23, {162, 0, 255}, {228, 255, 0}}}) {
+        SCOPED_TRACE(pair.index);
+        for (const auto* pairs : {&loader.getDoubleColors(), &loader.getDoubleColorPenFiles()}) {
+            EXPECT_EQ((*pairs)[pair.index].outsideColor, pair.outside);
+            EXPECT_EQ((*pairs)[pair.index].insideColor, pair.inside);
+        }
+    }
+
+    ASSERT_EQ(loader.getRandomColors().size(), 21u);
+    for (PenColour hue : {PenColour{0, {255, 218, 0}},
+                          {1, {218, 255, 0}},
+                          {7, {0, 255, 218}},
+                          {11, {0, 0, 255}},
+                          {15, {255, 0, 218}},
+                          {18, {255, 0, 0}},
+                          {20, {255, 145, 0}}}) {
+        EXPECT_EQ(loader.getRandomColors()[hue.index], hue.colour) << hue.index;
+    }
+}
+
+TEST(Resources, TheColourPenNeverGivesTheSameColourTwiceRunning) {
+    DrawStage stage;
+    TavrelDraw::ResourcesLoader& loader = TavrelDraw::resources();
+    const std::vector<Color>& palette = loader.getRandomColors();
+    ASSERT_EQ(palette.size(), 21u);
+    auto indexOf = [&](Color colour) {
+        return static_cast<long>(std::find(palette.begin(), palette.end(), colour) - palette.begin());
+    };
+
+    // The draws the pen will make, known in advance from the same seed.
+    constexpr int kDraws = 2000;
+    constexpr std::uint64_t kSeed = 7;
+    std::vector<long> draws;
+    engine::seedRandom(kSeed);
+    for (int i = 0; i < kDraws; ++i) draws.push_back(engine::lrand48() % 21);
+    engine::seedRandom(kSeed);
+
+    // What came before this test is not known: the first colour is the draw, or the one after it.
+    long last = indexOf(loader.randomColor());
+    EXPECT_TRUE(last == draws[0] || last == (draws[0] + 1) % 21) << last;
+    int repeats = 0, wraps = 0, wrong = 0;
+    for (int i = 1; i < kDraws; ++i) {
+        long got = indexOf(loader.randomColor());
+        long want = draws[static_cast<size_t>(i)];
+        if (want == last) {
+            // The draw would repeat the colour: the next one round the circle, 0 after 20.
+            ++repeats;
+            wraps += want == 20;
+            want = want == 20 ? 0 : want + 1;
+        }
+        if (got != want || got == last) {
+            if (wrong++ == 0) ADD_FAILURE() << "draw " << i << ": colour " << got << " after " << last;
+        }
+        last = got;
+    }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_GT(repeats, 20) << "the seed tries the rule often";
+    EXPECT_GT(wraps, 0) << "and 20 after 20 at least once";
+}
+
+TEST(Resources, TheTwentyFourStampsAreFramesOfTheStampSheetAndAllShowInTheMenu) {
+    DrawStage stage;
+    const auto& stamps = TavrelDraw::resources().getStampFiles();
+    ASSERT_EQ(stamps.size(), 24u);
+    // Opened by touch on the stamp button.
+    auto button = stage.game->findSprite("stamp_1.png");
+    ASSERT_TRUE(button);
+    stage.game->tap(button->center());
+    stage.game->step(30);
+    for (int number = 1; number <= 24; ++number) {
+        std::string name = "stamp_" + std::to_string(number) + ".png";
+        EXPECT_EQ(stamps[static_cast<size_t>(number - 1)].fileName, name);
+        EXPECT_TRUE(engine::SpriteFrameCache::instance().spriteFrameByName(name)) << name << " in the sheet";
+        auto cell = stage.game->findSprite(name, number == 1 ? 1 : 0);
+        ASSERT_TRUE(cell) << name << " in the menu";
+        EXPECT_TRUE(engine::Rect(0, 0, 320, 480).containsPoint(cell->center())) << name << " on screen";
+    }
+    EXPECT_EQ(stage.game->errors(), std::vector<std::string>{});
+}
+
+}  // namespace

@@ -1,6 +1,6 @@
 // The drawing module's fixed content, read against the numbers the pens are made of: the pen colours, the pairs of
-// the two-colour pen, the colour pen's palette and its rule never to give the same colour twice running, and the
-// 24 stamps, which are frames of the stamp sheet and all show in the stamps menu.
+// the two-colour pen, the colour pen's palette and its rule never to give the same colour twice running, the
+// colouring books, and the 24 stamps, which are frames of the stamp sheet and all show in the stamps menu.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -75,6 +75,53 @@ TEST(Resources, ThePenColoursThePairsAndThePaletteHoldTheirNumbers) {
                           {18, {255, 0, 0}},
                           {20, {255, 145, 0}}}) {
         EXPECT_EQ(loader.getRandomColors()[hue.index], hue.colour) << hue.index;
+    }
+}
+
+TEST(Resources, TheColouringBooksHoldTheirNamesPicturesAndFiles) {
+    DrawStage stage;
+    const auto& books = TavrelDraw::resources().getBooks();
+    ASSERT_EQ(books.size(), 7u);
+    const char* names[] = {"Cars", "Girls", "Dogs", "Cats", "Kids", "Animals", "Fruits"};
+    for (size_t i = 0; i < books.size(); ++i) {
+        const int number = static_cast<int>(i) + 1;
+        SCOPED_TRACE(names[i]);
+        EXPECT_EQ(books[i].number, number);
+        EXPECT_EQ(books[i].name, names[i]);
+        EXPECT_EQ(books[i].coverPicture, "coloring/book/book_" + std::to_string(number) + ".png");
+        ASSERT_EQ(books[i].cards.size(), 8u);
+        for (size_t j = 0; j < 8; ++j) {
+            const TavrelDraw::Card& card = books[i].cards[j];
+            EXPECT_EQ(card.bookNumber, number);
+            EXPECT_EQ(card.cardNumber, static_cast<int>(j) + 1);
+            EXPECT_EQ(card.kind, number <= 3 ? 0 : 1);
+            EXPECT_EQ(card.cardPicture,
+                      "coloring/card/" + std::to_string(number) + "/" + std::to_string(j + 1) + ".png");
+        }
+    }
+
+    // A few cards' three files, the second and third as full paths.
+    struct Files {
+        size_t book, card;
+        const char *frames, *second, *third;
+    };
+    auto endsWith = [](const std::string& path, const std::string& tail) {
+        return path.size() >= tail.size() && path.compare(path.size() - tail.size(), tail.size(), tail) == 0;
+    };
+    for (Files files :
+         {Files{0, 1, "ColoringRes/cars/frames/car3-1.plist", "ColoringRes/cars/mask/car_3_1.plist",
+                "ColoringRes/cars/gray/c3-1-bottom.png"},
+          {1, 4, "ColoringRes/girls/frames/girl1-5.plist", "ColoringRes/girls/mask/girl_1_5.plist",
+           "ColoringRes/girls/gray/gz1-5-bottom.png"},
+          {2, 7, "ColoringRes/dogs/frames/g6-1.plist", "ColoringRes/dogs/mask/dog_6_1.plist",
+           "ColoringRes/dogs/gray/g6-1-bottom.png"},
+          {3, 2, "ColoringRes/cat/3/frames.plist", "ColoringRes/cat/3/x.png", "ColoringRes/cat/3/g.png"},
+          {6, 7, "ColoringRes/fruits/8/frames.plist", "ColoringRes/fruits/8/x.png", "ColoringRes/fruits/8/g.png"}}) {
+        const TavrelDraw::Card& card = books[files.book].cards[files.card];
+        SCOPED_TRACE(card.framesFile);
+        EXPECT_EQ(card.framesFile, files.frames);
+        EXPECT_TRUE(endsWith(card.secondFile, files.second)) << card.secondFile;
+        EXPECT_TRUE(endsWith(card.thirdFile, files.third)) << card.thirdFile;
     }
 }
 

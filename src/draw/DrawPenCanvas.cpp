@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <typeinfo>
 
 #include "draw/ResourcesLoader.h"
 #include "engine/core/Random.h"
@@ -22,6 +23,14 @@ constexpr float kChalkSpacing = 2.5f;
 
 std::string brushFile(int number) {
     return "DrawResources/brush/pen_brush_" + std::to_string(number) + ".png";
+}
+
+/// Whether drawing the node leaves every pixel as it is: an empty plain node, or a clear render texture.
+bool drawsNothing(const Node& node) {
+    if (const auto* texture = dynamic_cast<const RenderTexture*>(&node)) {
+        return texture->isClear() && texture->getChildrenCount() == 1;
+    }
+    return typeid(node) == typeid(Node) && node.getChildrenCount() == 0;
 }
 
 }  // namespace
@@ -230,6 +239,8 @@ void DrawPenCanvas::setStartNode(Node* node) {
     if (!node) return;
     const Size& size = getContentSize();
     node->setPosition(size.width / 2, size.height / 2);
+    // Nothing to paint: the main picture stays clear, and takes no memory until the first stroke.
+    if (drawsNothing(*node)) return;
     into(renderTexture, [&] { renderTexture->visitInto(*node); });
     keepMainPicture();
 }

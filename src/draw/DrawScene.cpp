@@ -1,6 +1,8 @@
 #include "draw/DrawScene.h"
 
+#include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include "app/services/JXAD.h"
 #include "app/services/JXLoadingIndicator.h"
@@ -32,6 +34,28 @@ constexpr Color kWhite{255, 255, 255};
 /// Under the borrowed picture, where a tall window shows more than the picture covers.
 constexpr engine::Color4B kPaper{255, 246, 227, 255};
 constexpr int kPaperZ = 0;
+
+/// Whether the sprite hides whatever lies under its whole box: an opaque picture drawn plainly and upright.
+bool hidesUnder(const Sprite& sprite, const AffineTransform& world) {
+    const Texture* texture = sprite.getTexture();
+    const BlendFunc blend = sprite.getBlendFunc();
+    // A kind of sprite of its own may draw less than its box.
+    return typeid(sprite) == typeid(Sprite) && texture && texture->isOpaque() && sprite.getOpacity() == 255 &&
+           blend.src == BlendFactor::One &&
+           (blend.dst == BlendFactor::OneMinusSrcAlpha || blend.dst == BlendFactor::Zero) && world.b == 0 &&
+           world.c == 0;
+}
+
+/// The largest box, in the space of the node's parent, that one shown sprite of the node's tree covers opaquely.
+void findCover(Node& node, const AffineTransform& parent, Rect& cover) {
+    if (!node.isVisible()) return;
+    AffineTransform world = node.nodeToParentTransform().then(parent);
+    if (auto* sprite = dynamic_cast<Sprite*>(&node); sprite && hidesUnder(*sprite, world)) {
+        Rect box = world.apply(Rect(Vec2{}, sprite->getContentSize()));
+        if (box.size.width * box.size.height > cover.size.width * cover.size.height) cover = box;
+    }
+    for (Node* child : node.getChildren()) findCover(*child, world, cover);
+}
 
 }  // namespace
 
@@ -80,8 +104,8 @@ bool DrawScene::init() {
                                        [this](Object* sender) { eraserButtonPressedCallback(sender); });
     addChild(bar, kTopBarZ);
 
-    addChild(LayerColor::create(kPaper), kPaperZ);
     loadBackground();
+    layPaper();
 
     Size size = canvasSize();
     DrawPenCanvas* canvas = DrawPenCanvas::create(static_cast<int>(size.width), static_cast<int>(size.height));
@@ -134,6 +158,37 @@ void DrawScene::loadBackground() {
     Size size = canvasSize();
     node->setPosition(size.width / 2, size.height / 2);
     addChild(node.get(), kBackgroundZ);
+}
+
+void DrawScene::layPaper() {
+    const Size& window = getContentSize();
+    Rect cover;
+    if (backgroundNode) findCover(*backgroundNode, {}, cover);
+    auto paper = [this](float x, float y, float width, float height) {
+        if (width <= 0 || height <= 0) return;
+        LayerColor* strip = LayerColor::create(kPaper, width, height);
+        strip->setPosition(x, y);
+        addChild(strip, kPaperZ);
+    };
+    const float x0 = cover.minX(), x1 = cover.maxX(), y0 = cover.minY(), y1 = cover.maxY();
+    if (cover.size.width <= 0 || x1 <= 0 || y1 <= 0 || x0 >= window.width || y0 >= window.height) {
+        paper(0, 0, window.width, window.height);
+        return;
+    }
+    // The strips reach a pixel under the picture, so that no pixel along its edges is left out, and leave out an
+    // edge that already lies within a quarter of a pixel of the window's.
+    const float pixel = window.width / Director::instance().getWinSizeInPixels().width;
+    const float bottom = std::max(0.0f, y0), top = std::min(window.height, y1);
+    if (y0 > pixel / 4) paper(0, 0, window.width, std::min(window.height, y0 + pixel));
+    if (y1 < window.height - pixel / 4) {
+        const float from = std::max(0.0f, y1 - pixel);
+        paper(0, from, window.width, window.height - from);
+    }
+    if (x0 > pixel / 4) paper(0, bottom, std::min(window.width, x0 + pixel), top - bottom);
+    if (x1 < window.width - pixel / 4) {
+        const float from = std::max(0.0f, x1 - pixel);
+        paper(from, bottom, window.width - from, top - bottom);
+    }
 }
 
 void DrawScene::registerWithTouchDispatcher() {

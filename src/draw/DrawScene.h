@@ -91,6 +91,8 @@ private:
     void dropDown(engine::Node* menu);
     /// The canvas's size: the window below the top bar, in whole points.
     [[nodiscard]] engine::Size canvasSize() const;
+    /// Paper wherever the picture leaves the window uncovered.
+    void layPaper();
 
     DrawTopBar* drawTopBar = nullptr;
     DrawSceneDelegate* drawDelegate = nullptr;

@@ -228,6 +228,18 @@ TEST_F(Render, APictureIsReadOnceNotAgainWhenItFirstGoesUp) {
     EXPECT_EQ(pixelAt(160, 100), kBlue);
 }
 
+TEST_F(Render, ALargePictureIsOpaqueWhenEveryPixelIsOnlyThen) {
+    picture("wall.png", 600, 20, kBlue);
+    engine::Image holed = solidImage(600, 20, kBlue);
+    holed.pixels[(19 * 600 + 599) * 4 + 3] = 254;
+    ASSERT_TRUE(engine::saveImagePng(holed, assets_ / "holed.png"));
+    auto& cache = engine::TextureCache::instance();
+    EXPECT_TRUE(cache.addImage("wall.png")->isOpaque());
+    EXPECT_FALSE(cache.addImage("holed.png")->isOpaque()) << "one pixel of the last row lets through";
+    // On a shared page, filtering may reach a neighbour: a small picture is never told opaque.
+    EXPECT_FALSE(cache.addImage("blue.png")->isOpaque());
+}
+
 TEST_F(Render, AMissingOrUndecodablePictureOrSheetGivesNullAndOneErrorNamingTheFile) {
     assets_.write("broken.png", "not a picture at all");
     assets_.write("broken.plist", "not a property list");

@@ -5,6 +5,7 @@
 #include "PngHeader.h"
 #include "StageFixture.h"
 #include "engine/core/Files.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Sprite.h"
 
@@ -143,6 +144,55 @@ TEST_F(RenderTextures, ContentsComeBackAfterALostContext) {
     EXPECT_EQ(at(after, 44, 116), (Pixel{255, 85, 85, 255}));
     EXPECT_EQ(at(after, 120, 40), (Pixel{85, 85, 85, 85}));
     EXPECT_EQ(at(after, 40, 40), kBlue);
+}
+
+TEST_F(RenderTextures, AClearOneDrawsNothingOverWhatIsUnderItUntilSomethingIsDrawnIntoIt) {
+    Sprite* under = Sprite::create("blue.png");
+    ASSERT_NE(under, nullptr);
+    under->setPosition(100, 100);
+    scene_->addChild(under);
+    RenderTexture* canvas = RenderTexture::create(40, 40);
+    ASSERT_NE(canvas, nullptr);
+    canvas->setPosition(100, 100);
+    scene_->addChild(canvas);
+    auto frame = [this] {
+        stage_->step();
+        return engine::Renderer::instance().drawCalls();
+    };
+    EXPECT_TRUE(canvas->isClear());
+    EXPECT_EQ(frame(), 1) << "the picture under it alone";
+    EXPECT_EQ(stage_->pixelAt(100, 100), kBlue);
+    // Beginning and ending with nothing drawn, or clearing to nothing, leaves it clear.
+    canvas->begin();
+    canvas->end();
+    canvas->clear(1, 0, 0, 0);
+    EXPECT_TRUE(canvas->isClear());
+
+    dab(*canvas, "red.png", 20, 20);
+    EXPECT_FALSE(canvas->isClear());
+    EXPECT_EQ(frame(), 2);
+    EXPECT_EQ(stage_->pixelAt(100, 100), kRed);
+    // A clip lets a clear cover only part of it: what is left outside still shows.
+    engine::Renderer& renderer = engine::Renderer::instance();
+    canvas->begin();
+    renderer.pushClip({0, 0, 5, 5});
+    canvas->clear(0, 0, 0, 0);
+    renderer.popClip();
+    canvas->end();
+    EXPECT_FALSE(canvas->isClear());
+    EXPECT_EQ(frame(), 2);
+    EXPECT_EQ(stage_->pixelAt(100, 100), kRed);
+
+    canvas->clear(0, 0, 0, 0);
+    EXPECT_TRUE(canvas->isClear());
+    EXPECT_EQ(frame(), 1);
+    EXPECT_EQ(stage_->pixelAt(100, 100), kBlue);
+    // A clear one keeps no copy, and a new context brings it back clear.
+    canvas->saveContents();
+    loseContext();
+    EXPECT_EQ(frame(), 1);
+    Image back = canvas->newImage();
+    EXPECT_TRUE(std::all_of(back.pixels.begin(), back.pixels.end(), [](unsigned char c) { return c == 0; }));
 }
 
 TEST_F(RenderTextures, SaveToFileWritesWhatTheyShow) {

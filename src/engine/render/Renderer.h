@@ -52,6 +52,8 @@ public:
     /// popClip. A new target starts unclipped.
     void pushClip(const Rect& rect);
     void popClip();
+    /// Whether a clip holds drawing into the current target.
+    [[nodiscard]] bool isClipping() const { return !targets_.empty() && !targets_.back().clips.empty(); }
 
     [[nodiscard]] int drawCalls() const { return drawCalls_; }
     /// GL state that the renderer assumes is forgotten, as after a lost context.

@@ -32,6 +32,8 @@ public:
     [[nodiscard]] bool isLinear() const { return linear_; }
     /// Writes premultiplied pixels at (x, y), counted from the top left.
     void upload(const Image& image, int x, int y);
+    /// Makes every pixel clear, (0, 0, 0, 0), on the GPU: no picture of the texture's size is made for it.
+    void clearPixels();
     /// Forgets the GL name without deleting it: the context that owned it is gone.
     [[nodiscard]] bool isLive() const;
 
@@ -88,6 +90,10 @@ public:
     /// How the picture's pixels are found again: from its file, or from the image it was made of.
     void setSource(std::function<std::optional<Image>()> source) { source_ = std::move(source); }
 
+    /// Whether every pixel of the picture is known to be fully opaque, so that nothing under it ever shows.
+    [[nodiscard]] bool isOpaque() const { return opaque_; }
+    void setOpaque(bool opaque) { opaque_ = opaque; }
+
 private:
     /// Moves the picture onto a texture of its own, `width` x `height` pixels, filled from its source.
     bool moveToOwnTexture(int width, int height);
@@ -98,6 +104,7 @@ private:
     std::string name_;
     float pixelsPerPoint_;
     std::function<std::optional<Image>()> source_;
+    bool opaque_ = false;
 };
 
 namespace gpu {

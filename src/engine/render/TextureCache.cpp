@@ -34,6 +34,14 @@ Image extruded(const Image& image) {
     return out;
 }
 
+/// Every pixel at full alpha.
+bool isOpaque(const Image& image) {
+    for (size_t i = 3; i < image.pixels.size(); i += 4) {
+        if (image.pixels[i] != 255) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 /// A shared texture page. It refills itself after a lost context by decoding its pictures again.
@@ -114,6 +122,8 @@ Ref<Texture> TextureCache::place(Image image, const std::string& name) {
         texture->setSource([name] { return loadImage(name); });
         return texture;
     }
+    // Only a picture alone on its texture is told opaque: on a page, filtering may reach a neighbour's pixels.
+    const bool opaque = isOpaque(image);
     auto pending = std::make_shared<std::optional<Image>>(std::move(image));
     auto gpu = GpuTexture::create(w, h, [name, pending](GpuTexture& texture) {
         std::optional<Image> decoded = std::exchange(*pending, std::nullopt);
@@ -122,6 +132,7 @@ Ref<Texture> TextureCache::place(Image image, const std::string& name) {
     });
     Ref<Texture> texture = Texture::onGpu(gpu, name, scale);
     texture->setSource([name] { return loadImage(name); });
+    texture->setOpaque(opaque);
     return texture;
 }
 

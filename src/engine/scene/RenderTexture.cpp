@@ -21,6 +21,28 @@ bool endsWith(const std::string& text, std::string_view tail) {
     return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
 
+/// Whether drawing clear pixels, (0, 0, 0, 0), this way leaves every pixel under them as it was.
+bool leavesUnder(BlendFunc blend) {
+    return blend.dst == BlendFactor::One || blend.dst == BlendFactor::OneMinusSrcAlpha ||
+           blend.dst == BlendFactor::OneMinusSrcColor;
+}
+
+/// The render texture's sprite: while the texture is clear it has nothing to add to the pixels under it.
+class Shown : public Sprite {
+public:
+    bool init(Texture* texture, std::shared_ptr<const bool> clear) {
+        clear_ = std::move(clear);
+        return initWithTexture(texture, Rect(Vec2{}, texture->contentSize()));
+    }
+    void draw(Renderer& renderer, const AffineTransform& world) override {
+        if (*clear_ && leavesUnder(getBlendFunc())) return;
+        Sprite::draw(renderer, world);
+    }
+
+private:
+    std::shared_ptr<const bool> clear_;
+};
+
 }  // namespace
 
 RenderTexture* RenderTexture::create(int width, int height) {
@@ -36,18 +58,18 @@ bool RenderTexture::init(int width, int height) {
     int pixelsWide = static_cast<int>(std::lround(static_cast<float>(width) * pixelsPerPoint));
     int pixelsHigh = static_cast<int>(std::lround(static_cast<float>(height) * pixelsPerPoint));
     saved_ = std::make_shared<std::optional<Image>>();
+    clear_ = std::make_shared<bool>(true);
     // A new context brings back what was last read, else a clear picture. The pixels go up as they were read,
     // premultiplied, so that nothing is multiplied twice.
     gpu_ = GpuTexture::create(pixelsWide, pixelsHigh, [saved = saved_](GpuTexture& texture) {
         if (*saved && (*saved)->width == texture.width() && (*saved)->height == texture.height()) {
             texture.upload(**saved, 0, 0);
         } else {
-            auto bytes = static_cast<size_t>(texture.width()) * texture.height() * 4;
-            texture.upload(Image{texture.width(), texture.height(), std::vector<unsigned char>(bytes)}, 0, 0);
+            texture.clearPixels();
         }
     });
     Ref<Texture> texture = Texture::onGpu(gpu_, "render texture", pixelsPerPoint);
-    sprite_ = Sprite::createWithTexture(texture.get());
+    sprite_ = createNode<Shown>(texture.get(), std::shared_ptr<const bool>(clear_));
     if (!sprite_) return false;
     Size size(static_cast<float>(width), static_cast<float>(height));
     setContentSize(size);
@@ -73,6 +95,7 @@ void RenderTexture::begin() {
     drawing_ = true;
     // Binding the texture puts back what was saved if the context is new; after that the contents may change.
     Renderer::instance().pushTarget(gpu_.get(), view());
+    callsSinceClear_ = Renderer::instance().drawCalls();
     saved_->reset();
 }
 
@@ -84,13 +107,26 @@ void RenderTexture::beginWithClear(float r, float g, float b, float a) {
 void RenderTexture::end() {
     if (!drawing_) return;
     drawing_ = false;
-    Renderer::instance().popTarget();
+    Renderer& renderer = Renderer::instance();
+    // Whatever was drawn is flushed into the texture before the renderer goes back to the target under it.
+    renderer.popTarget();
+    if (renderer.drawCalls() != callsSinceClear_) *clear_ = false;
 }
 
 void RenderTexture::clear(float r, float g, float b, float a) {
+    // Clearing a clear picture changes nothing.
+    if (!drawing_ && *clear_ && a == 0) return;
     bool wasDrawing = drawing_;
     begin();
-    Renderer::instance().clear({r * a, g * a, b * a, a});
+    Renderer& renderer = Renderer::instance();
+    renderer.clear({r * a, g * a, b * a, a});
+    if (!renderer.isClipping()) {
+        // What was drawn before is gone.
+        *clear_ = a == 0;
+        callsSinceClear_ = renderer.drawCalls();
+    } else if (a != 0) {
+        *clear_ = false;
+    }
     if (!wasDrawing) end();
 }
 
@@ -123,6 +159,11 @@ bool RenderTexture::saveToFile(const std::string& fileName, bool withAlpha) {
 }
 
 void RenderTexture::saveContents() {
+    // A clear picture comes back clear from a new context without a copy.
+    if (*clear_) {
+        saved_->reset();
+        return;
+    }
     // A texture of a context that is gone has nothing left to read.
     if (!gpu_->isLive()) return;
     *saved_ = newImage();

@@ -1,6 +1,8 @@
 // A picture that the game draws into: nodes visited between begin and end land in its texture, which its sprite
 // shows, centred on the render texture's position. It keeps its contents through a lost GL context when they were
-// read back before (saveContents, or renderTexturesWillLoseContext for all of them).
+// read back before (saveContents, or renderTexturesWillLoseContext for all of them). While nothing has been drawn
+// into it since it was made or cleared, its sprite draws nothing over what lies under it, and it has nothing to
+// read back.
 #pragma once
 
 #include <memory>
@@ -41,6 +43,8 @@ public:
 
     /// Reads the pixels back so that they come again after a lost context.
     void saveContents();
+    /// Every pixel is clear: nothing was drawn into the texture since it was made or last cleared whole.
+    [[nodiscard]] bool isClear() const { return *clear_; }
 
 private:
     [[nodiscard]] Rect view() const;
@@ -49,6 +53,10 @@ private:
     Ref<Sprite> sprite_;
     /// The pixels last read back, put back whenever the context is new, until the contents change.
     std::shared_ptr<std::optional<Image>> saved_;
+    /// Shared with the sprite, which may outlive the render texture.
+    std::shared_ptr<bool> clear_;
+    /// The renderer's draw calls when the texture was begun or last cleared whole: any more were drawn into it.
+    int callsSinceClear_ = 0;
     bool drawing_ = false;
 };
 

@@ -18,9 +18,19 @@ constexpr engine::Color4B kPaper{255, 246, 227, 255};
 constexpr const char* kSheets[] = {"DrawResources/ui/common.plist", "DrawResources/ui/draw.plist",
                                    "DrawResources/stamp/stamp.plist"};
 
+/// The paper scene under a panel. The panels draw from the drawing layer's sheets, which go with the scene, as they
+/// go with the drawing layer.
+class PanelScene : public engine::Scene {
+public:
+    void cleanup() override {
+        engine::Scene::cleanup();
+        for (const char* sheet : kSheets) engine::SpriteFrameCache::instance().removeSpriteFramesFromFile(sheet);
+    }
+};
+
 /// A panel on its own, centred on a paper scene.
 void showPanel(engine::Node* panel, bool centre) {
-    engine::Scene* scene = engine::Scene::create();
+    engine::Scene* scene = engine::createNode<PanelScene>();
     scene->addChild(engine::LayerColor::create(kPaper));
     if (panel) {
         if (centre) panel->setPosition(scene->getContentSize().width / 2, scene->getContentSize().height / 2);

@@ -1,6 +1,7 @@
 #include "draw/DrawStandIn.h"
 
 #include "engine/core/Director.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 #include "kit/QZBgLayer.h"
@@ -31,6 +32,8 @@ DrawStandIn* DrawStandIn::create() {
 
 bool DrawStandIn::init() {
     if (!Scene::init()) return false;
+    // It starts as the scene after a level does: the pictures that no node holds go first.
+    TextureCache::instance().removeUnusedTextures();
     const Size& window = getContentSize();
     background_ = QZBgLayer::layerWithFile(kBackground);
     if (background_) addChild(background_, 0);

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "DrawStage.h"
@@ -26,27 +28,31 @@ struct Pair {
     Color outside, inside;
 };
 
+/// A list of colours holds `entries` at their indices.
+void expectColours(const std::vector<Color>& list, std::initializer_list<PenColour> entries, const char* what) {
+    for (PenColour entry : entries) EXPECT_EQ(list[entry.index], entry.colour) << what << " " << entry.index;
+}
+
+/// The colours of a pen's list of files, in order.
+template <typename File>
+std::vector<Color> coloursOf(const std::vector<File>& files) {
+    std::vector<Color> colours;
+    for (const File& file : files) colours.push_back(file.color);
+    return colours;
+}
+
 TEST(Resources, ThePenColoursThePairsAndThePaletteHoldTheirNumbers) {
     DrawStage stage;
     const TavrelDraw::ResourcesLoader& loader = TavrelDraw::resources();
 
-    ASSERT_EQ(loader.getUsedColors().size(), 24u);
-    ASSERT_EQ(loader.getNormalPenFiles().size(), 24u);
-    ASSERT_EQ(loader.getLightPenFiles().size(), 24u);
-    ASSERT_EQ(loader.getChalkPenFiles().size(), 24u);
-    for (PenColour pen : {PenColour{0, {0, 0, 0}},
-                          {3, {196, 0, 0}},
-                          {8, {78, 0, 255}},
-                          {9, {144, 0, 255}},
-                          {13, {133, 236, 255}},
-                          {17, {0, 111, 29}},
-                          {22, {252, 255, 0}},
-                          {23, {228, 255, 0}}}) {
-        SCOPED_TRACE(pen.index);
-        EXPECT_EQ(loader.getUsedColors()[pen.index], pen.colour);
-        EXPECT_EQ(loader.getNormalPenFiles()[pen.index].color, pen.colour);
-        EXPECT_EQ(loader.getLightPenFiles()[pen.index].color, pen.colour);
-        EXPECT_EQ(loader.getChalkPenFiles()[pen.index].color, pen.colour);
+    const auto pens = {PenColour{0, {0, 0, 0}}, {3, {196, 0, 0}},   {8, {78, 0, 255}},   {9, {144, 0, 255}},
+                       {13, {133, 236, 255}},   {17, {0, 111, 29}}, {22, {252, 255, 0}}, {23, {228, 255, 0}}};
+    for (const auto& [what, list] : {std::pair{"pen colour", loader.getUsedColors()},
+                                     {"pencil", coloursOf(loader.getNormalPenFiles())},
+                                     {"highlighter", coloursOf(loader.getLightPenFiles())},
+                                     {"chalk", coloursOf(loader.getChalkPenFiles())}}) {
+        ASSERT_EQ(list.size(), 24u) << what;
+        expectColours(list, pens, what);
     }
 
     ASSERT_EQ(loader.getDoubleColors().size(), 24u);
@@ -67,15 +73,15 @@ TEST(Resources, ThePenColoursThePairsAndThePaletteHoldTheirNumbers) {
     }
 
     ASSERT_EQ(loader.getRandomColors().size(), 21u);
-    for (PenColour hue : {PenColour{0, {255, 218, 0}},
-                          {1, {218, 255, 0}},
-                          {7, {0, 255, 218}},
-                          {11, {0, 0, 255}},
-                          {15, {255, 0, 218}},
-                          {18, {255, 0, 0}},
-                          {20, {255, 145, 0}}}) {
-        EXPECT_EQ(loader.getRandomColors()[hue.index], hue.colour) << hue.index;
-    }
+    expectColours(loader.getRandomColors(),
+                  {{0, {255, 218, 0}},
+                   {1, {218, 255, 0}},
+                   {7, {0, 255, 218}},
+                   {11, {0, 0, 255}},
+                   {15, {255, 0, 218}},
+                   {18, {255, 0, 0}},
+                   {20, {255, 145, 0}}},
+                  "palette colour");
 }
 
 TEST(Resources, TheColouringBooksHoldTheirNamesPicturesAndFiles) {

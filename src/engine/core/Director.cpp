@@ -208,6 +208,7 @@ void Director::end() {
 
 void Director::mainLoop() {
     if (!animating_) return;
+    TextureCache::instance().beginFrame();
     auto dt = static_cast<float>(interval_);
     touches_.dispatchQueued();
     keypad_.dispatchQueued([this] { return !isSceneChangePending(); });
@@ -217,7 +218,11 @@ void Director::mainLoop() {
         scheduler_.tick(dt);
     }
     drainMainThreadQueue();
+    const Scene* shown = running_.get();
     switchScene();
+    // A scene that starts is drawn from pages laid out for the pictures held now: the pictures of the scene that left
+    // are gone and the new scene's lie as they would had it been the first.
+    if (running_.get() != shown || sceneLeft_) TextureCache::instance().layOutForNewScene();
     drawScene();
     ++frames_;
     if (afterDraw_) afterDraw_();

@@ -53,9 +53,31 @@ struct TextureCache::Page {
         std::optional<Image> pending;
     };
 
-    Page() : nodes(kPageWidth) {
+    /// An empty page on a new texture, or on `texture`, whose pictures have all gone elsewhere.
+    explicit Page(Ref<GpuTexture> texture = nullptr) : nodes(kPageWidth) {
         stbrp_init_target(&packer, kPageWidth, kPageHeight, nodes.data(), static_cast<int>(nodes.size()));
-        gpu = GpuTexture::create(kPageWidth, kPageHeight, [this](GpuTexture& texture) { refill(texture); });
+        GpuTexture::Refill refilling = [this](GpuTexture& texture) { refill(texture); };
+        if (texture) {
+            gpu = std::move(texture);
+            gpu->setRefill(std::move(refilling));
+        } else {
+            gpu = GpuTexture::create(kPageWidth, kPageHeight, std::move(refilling));
+        }
+    }
+
+    /// Puts a picture decoded for the page at (x, y): up at once if the page is up, else when it first goes up.
+    void add(const std::string& name, Image image, int x, int y) {
+        if (gpu->isLive()) {
+            gpu->upload(extruded(image), x - kPadding, y - kPadding);
+            entries.push_back({name, x, y, std::nullopt});
+        } else {
+            entries.push_back({name, x, y, std::move(image)});
+        }
+    }
+
+    /// Takes the entry of the picture at (x, y) off the page.
+    void remove(int x, int y) {
+        std::erase_if(entries, [x, y](const Entry& entry) { return entry.x == x && entry.y == y; });
     }
 
     bool fit(int w, int h, int& x, int& y) {
@@ -100,7 +122,12 @@ TextureCache::Page* TextureCache::room(int width, int height, int& x, int& y) {
     if (width > kLargest || height > kLargest) return nullptr;
     Page* page = pages_.empty() ? nullptr : pages_.back().get();
     if (!page || !page->fit(width, height, x, y)) {
-        pages_.push_back(std::make_unique<Page>());
+        Ref<GpuTexture> reused;
+        if (!spare_.empty()) {
+            reused = std::move(spare_.front());
+            spare_.erase(spare_.begin());
+        }
+        pages_.push_back(std::make_unique<Page>(std::move(reused)));
         page = pages_.back().get();
         page->fit(width, height, x, y);
     }
@@ -112,12 +139,8 @@ Ref<Texture> TextureCache::place(Image image, const std::string& name) {
     int w = image.width, h = image.height;
     int x = 0, y = 0;
     if (Page* page = room(w, h, x, y)) {
-        if (page->gpu->isLive()) {
-            page->gpu->upload(extruded(image), x - kPadding, y - kPadding);
-            page->entries.push_back({name, x, y, std::nullopt});
-        } else {
-            page->entries.push_back({name, x, y, std::move(image)});
-        }
+        page->add(name, std::move(image), x, y);
+        laidOut_ = false;
         Ref<Texture> texture(autoreleased<Texture>(page->gpu, Rect(x, y, w, h), name, scale));
         texture->setSource([name] { return loadImage(name); });
         return texture;
@@ -137,12 +160,17 @@ Ref<Texture> TextureCache::place(Image image, const std::string& name) {
 }
 
 Texture* TextureCache::addImage(const std::string& name) {
-    if (Texture* known = textureForKey(name)) return known;
-    std::optional<Image> image = loadImage(name);
-    if (!image) return nullptr;
-    Ref<Texture> texture = place(std::move(*image), name);
-    textures_[name] = texture;
-    return texture.get();
+    Texture* texture = textureForKey(name);
+    if (!texture) {
+        std::optional<Image> image = loadImage(name);
+        if (!image) return nullptr;
+        Ref<Texture> placed = place(std::move(*image), name);
+        textures_[name] = placed;
+        texture = placed.get();
+    }
+    Asked& asked = asked_[name];
+    if (asked.order == 0 || asked.frame != frame_) asked = {frame_, ++asks_};
+    return texture;
 }
 
 Texture* TextureCache::addImage(Image image, const std::string& key, float pixelsPerPoint) {
@@ -169,21 +197,91 @@ void TextureCache::removeAllTextures() {
     pixelsPerPoint_ = 0;  // read again from the package, which may be another one now
 }
 
-void TextureCache::forget(const std::function<bool(const Texture&)>& which, bool newestPageToo) {
+void TextureCache::layOutForNewScene() {
+    forget([](const Texture& texture) { return texture.referenceCount() == 1; }, false, false);
+    if (laidOut_) return;
+    laidOut_ = true;
+    std::vector<std::unique_ptr<Page>> old = std::move(pages_);
+    pages_.clear();
+    auto pageOf = [&old](const Texture& texture) {
+        auto found =
+            std::find_if(old.begin(), old.end(), [&](const auto& page) { return page->gpu.get() == texture.gpu(); });
+        return found == old.end() ? nullptr : found->get();
+    };
+    std::vector<Texture*> held;
+    std::map<const Page*, size_t> moving;
+    for (const auto& [name, texture] : textures_) {
+        if (const Page* page = pageOf(*texture)) {
+            held.push_back(texture.get());
+            ++moving[page];
+        }
+    }
+    auto when = [this](const Texture* texture) {
+        const auto found = asked_.find(texture->name());
+        return found == asked_.end() ? std::pair<unsigned, unsigned long>{0, 0}
+                                     : std::pair{found->second.frame, found->second.order};
+    };
+    std::stable_sort(held.begin(), held.end(), [&](const Texture* a, const Texture* b) { return when(a) < when(b); });
+    // A page all of whose pictures move is taken over by the new layout, the newest first, so that the old pages and
+    // the new are not in memory side by side. One that keeps a picture which the cache does not know (drawn though
+    // it was forgotten) stays as it is and takes nothing more.
+    std::vector<Page*> takenOver;
+    for (auto page = old.rbegin(); page != old.rend(); ++page) {
+        if (moving[page->get()] == (*page)->entries.size()) {
+            spare_.push_back((*page)->gpu);
+            takenOver.push_back(page->get());
+        }
+    }
+    for (Texture* texture : held) {
+        Page* from = pageOf(*texture);
+        const int wasX = static_cast<int>(texture->pixelRect().origin.x);
+        const int wasY = static_cast<int>(texture->pixelRect().origin.y);
+        auto entry = std::find_if(from->entries.begin(), from->entries.end(),
+                                  [&](const Page::Entry& e) { return e.x == wasX && e.y == wasY; });
+        int x = 0, y = 0;
+        Page* target = room(texture->pixelsWide(), texture->pixelsHigh(), x, y);
+        if (target->gpu.get() == from->gpu.get() && x == wasX && y == wasY && entry != from->entries.end()) {
+            // Where it was: its pixels are on the texture already, or still waiting to go up.
+            target->entries.push_back(std::move(*entry));
+            from->entries.erase(entry);
+            continue;
+        }
+        std::optional<Image> image = loadImage(texture->name());
+        if (!image || image->width != texture->pixelsWide() || image->height != texture->pixelsHigh()) {
+            // Its file is gone or changed: its place stays taken and empty, and the picture stays where it was.
+            continue;
+        }
+        target->add(texture->name(), std::move(*image), x, y);
+        texture->relocate(target->gpu, Rect(x, y, texture->pixelsWide(), texture->pixelsHigh()));
+        if (entry != from->entries.end()) from->entries.erase(entry);
+    }
+    spare_.clear();
+    std::erase_if(old, [&takenOver](const std::unique_ptr<Page>& page) {
+        const bool taken = std::find(takenOver.begin(), takenOver.end(), page.get()) != takenOver.end();
+        return (taken && page->entries.empty()) || (page->entries.empty() && page->gpu->referenceCount() == 1);
+    });
+    // The newest page, which takes what comes next, is the last of the new ones.
+    pages_.insert(pages_.begin(), std::make_move_iterator(old.begin()), std::make_move_iterator(old.end()));
+}
+
+void TextureCache::forget(const std::function<bool(const Texture&)>& which, bool newestPageToo, bool compacting) {
     // A page refills itself with the pictures of its entries: those of pictures that are gone go too, and a picture
     // still drawn keeps its entry even when the cache forgets it.
     std::vector<std::string> gone;
     std::erase_if(textures_, [&](const auto& entry) {
         if (!which(*entry.second)) return false;
         if (entry.second->referenceCount() == 1) gone.push_back(entry.first);
+        asked_.erase(entry.first);
         return true;
     });
     for (auto& page : pages_) {
+        const size_t before = page->entries.size();
         std::erase_if(page->entries, [&gone](const Page::Entry& entry) {
             return std::find(gone.begin(), gone.end(), entry.name) != gone.end();
         });
+        if (page->entries.size() != before) laidOut_ = false;
     }
-    compact();
+    if (compacting) compact();
     // A page stays while a picture on it is drawn; the newest stays to take more.
     Page* newest = pages_.empty() || newestPageToo ? nullptr : pages_.back().get();
     std::erase_if(pages_, [newest](const std::unique_ptr<Page>& page) {
@@ -222,12 +320,8 @@ void TextureCache::compact() {
                                 static_cast<int>(texture->pixelRect().origin.y), std::nullopt});
                 continue;
             }
-            if (target->gpu->isLive()) {
-                target->gpu->upload(extruded(*image), x - kPadding, y - kPadding);
-                target->entries.push_back({texture->name(), x, y, std::nullopt});
-            } else {
-                target->entries.push_back({texture->name(), x, y, std::move(image)});
-            }
+            target->add(texture->name(), std::move(*image), x, y);
+            laidOut_ = false;
             texture->relocate(target->gpu, Rect(x, y, texture->pixelsWide(), texture->pixelsHigh()));
         }
         // room() may have added a page at the end; this one is still at i.

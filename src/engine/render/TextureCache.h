@@ -1,4 +1,6 @@
-// Every packaged picture is decoded once and kept by name until purged.
+// Every packaged picture is decoded once and kept by name until purged. Small pictures share texture pages; before a
+// new scene is drawn, the pictures still held are laid out afresh, so that a scene's pages do not depend on what was
+// shown before it.
 #pragma once
 
 #include <functional>
@@ -23,6 +25,14 @@ public:
 
     /// Drops the pictures that nothing but the cache holds.
     void removeUnusedTextures();
+    /// A frame starts: the order in which it asks for pictures is the order a fresh layout keeps.
+    void beginFrame() { ++frame_; }
+    /// For a scene that starts: drops the pictures that nothing but the cache holds, and packs the small pictures
+    /// still held onto pages afresh, in the order this frame first asked for them (those it did not ask for first,
+    /// as earlier frames did), as if nothing had been on the pages before. A scene made in this frame lies as it
+    /// would had it been the first, so it draws with the same calls however the game got there. Does nothing while
+    /// no picture came or went on a page since the last time.
+    void layOutForNewScene();
     void removeTextureForKey(const std::string& name);
     void removeAllTextures();
     /// After a lost context: every picture is uploaded again when next drawn.
@@ -40,11 +50,23 @@ private:
     Ref<Texture> place(Image image, const std::string& name);
     /// Moves the pictures of pages that are mostly empty onto the newest page, so that those pages go.
     void compact();
-    /// Drops the cache's hold on the pictures `which` picks.
-    void forget(const std::function<bool(const Texture&)>& which, bool newestPageToo);
+    /// Drops the cache's hold on the pictures `which` picks; then compacts the pages if asked.
+    void forget(const std::function<bool(const Texture&)>& which, bool newestPageToo, bool compacting = true);
 
     std::map<std::string, Ref<Texture>> textures_;
     std::vector<std::unique_ptr<Page>> pages_;
+    /// The textures of old pages that a fresh layout fills before it makes new ones.
+    std::vector<Ref<GpuTexture>> spare_;
+    /// Whether the pages are as the last fresh layout left them.
+    bool laidOut_ = false;
+    /// When each picture was first asked for in the last frame that asked for it.
+    struct Asked {
+        unsigned frame = 0;
+        unsigned long order = 0;
+    };
+    std::map<std::string, Asked, std::less<>> asked_;
+    unsigned frame_ = 0;
+    unsigned long asks_ = 0;
     float pixelsPerPoint_ = 0;
 };
 

@@ -144,6 +144,26 @@ TEST_F(Scheduler, UpdatesRunInTheOrderTheyWereScheduledThenTheTimers) {
     EXPECT_EQ(heard, (std::vector<std::string>{"meddler", "d"}));
 }
 
+TEST_F(Scheduler, ATimerScheduledFromAnUpdateStartsWithTheNextFrame) {
+    struct Starter : Node {
+        Firings* firings = nullptr;
+        void update(float) override {
+            scheduleOnce("once", firings->recorder(), 0);
+            unscheduleUpdate();
+        }
+    };
+    Firings firings;
+    auto* starter = engine::createNode<Starter>();
+    starter->firings = &firings;
+    scene_->addChild(starter);
+    starter->scheduleUpdate();
+    unsigned start = now();
+    step();
+    EXPECT_TRUE(firings.frames.empty());
+    step(3);
+    EXPECT_EQ(firings.frames, (std::vector<unsigned>{start + 2}));
+}
+
 TEST_F(Scheduler, ANodeOffStageWaitsAndRemovalWithCleanUpStopsForGood) {
     engine::Ref<Node> waiting(Node::create());
     Firings timer;

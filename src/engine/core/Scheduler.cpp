@@ -70,12 +70,12 @@ void Scheduler::tick(float dt) {
     ++passes_;
     // What is scheduled during the pass starts with the next one. Entries are found by index: callbacks may add.
     size_t updates = updates_.size();
+    size_t timers = timers_.size();
     for (size_t i = 0; i < updates; ++i) {
         if (updates_[i].dead || updates_[i].paused) continue;
         auto callback = updates_[i].callback;  // the entry may move while it runs
         (*callback)(dt);
     }
-    size_t timers = timers_.size();
     for (size_t i = 0; i < timers; ++i) {
         Timer* timer = &timers_[i];
         if (timer->dead || timer->paused) continue;

@@ -159,7 +159,7 @@ protected:
 
         std::optional<Cut> cut;
         if (family->generation != count) {
-            // The cut that ends the game clears the field in its own frame; its vegetable's count still tells.
+            // The cut that ends the game clears the field before its pieces are seen; its count still tells.
             cut = Cut{.kind = family->kind,
                       .generation = piece->generation + 1,
                       .whole = family.get(),

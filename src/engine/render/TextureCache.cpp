@@ -240,6 +240,7 @@ void TextureCache::layOutForNewScene() {
                                   [&](const Page::Entry& e) { return e.x == wasX && e.y == wasY; });
         int x = 0, y = 0;
         Page* target = room(texture->pixelsWide(), texture->pixelsHigh(), x, y);
+        if (!target) continue;
         if (target->gpu.get() == from->gpu.get() && x == wasX && y == wasY && entry != from->entries.end()) {
             // Where it was: its pixels are on the texture already, or still waiting to go up.
             target->entries.push_back(std::move(*entry));

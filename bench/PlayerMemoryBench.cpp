@@ -31,13 +31,16 @@ constexpr int kGiveUpMilliseconds = 120'000;
 std::optional<double> emptyPeak(std::string& error) {
     std::vector<double> peaks;
     for (int run = 0; run < kEmptyRuns; ++run) {
-        Program empty({BRELO_EMPTY_START}, {"BRELO_QUIT_AFTER_FIRST_FRAME=1"});
-        double peak = 0;
-        if (!empty.started() || !empty.wait(peak)) {
+        Program empty({BRELO_EMPTY_START}, {"BRELO_QUIT_AFTER_FIRST_FRAME=1", kAskPeak});
+        if (!empty.started() || !empty.wait()) {
             error = empty.started() ? "the empty window failed: " + empty.lastWords() : empty.error();
             return std::nullopt;
         }
-        peaks.push_back(peak);
+        if (!empty.reportedPeakMegabytes()) {
+            error = "the empty window said no peak memory: " + empty.lastWords();
+            return std::nullopt;
+        }
+        peaks.push_back(*empty.reportedPeakMegabytes());
     }
     std::sort(peaks.begin(), peaks.end());
     return peaks[peaks.size() / 2];
@@ -58,7 +61,7 @@ void playerMemory(benchmark::State& state) {
             return;
         }
         DataFolder data;
-        Program player({BRELO_PLAY, "--data", data.path(), "--size", "640x960"}, {"BRELO_TOUR=" + tour()});
+        Program player({BRELO_PLAY, "--data", data.path(), "--size", "640x960"}, {"BRELO_TOUR=" + tour(), kAskPeak});
         if (!player.started()) {
             state.SkipWithError(player.error().c_str());
             return;
@@ -93,15 +96,20 @@ void playerMemory(benchmark::State& state) {
                 player.stop();
             }
         }
-        double peak = 0;
-        const bool exited = player.wait(peak);
+        const bool exited = player.wait();
         if (!done || !exited || !afterRound.contains(2) || !afterRound.contains(kRounds)) {
             const std::string why = "the player did not finish its tour: " + player.lastWords();
             state.SkipWithError(why.c_str());
             return;
         }
-        const double quitting = peak;
-        peak = std::max(peak, highest);
+        if (!player.reportedPeakMegabytes()) {
+            const std::string why = "the player said no peak memory as it quit: " + player.lastWords();
+            state.SkipWithError(why.c_str());
+            return;
+        }
+        // Started afresh after the tour, the player's own mark at its end is the quit's.
+        const double quitting = *player.reportedPeakMegabytes();
+        const double peak = std::max(quitting, highest);
         const double over = peak - *empty, drift = afterRound[kRounds] - afterRound[2];
         state.counters["empty_mb"] = *empty;
         state.counters["peak_mb"] = peak;

@@ -3,15 +3,16 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <string_view>
 #include <system_error>
 
 extern char** environ;
@@ -23,6 +24,18 @@ namespace {
 // How much of a program's last words an error shows.
 constexpr size_t kMostSaid = 400;
 constexpr int kGiveUpMilliseconds = 60'000;
+
+/// The megabytes of a line "peak memory N kB", as a host program says its peak; nullopt for any other line.
+std::optional<double> peakSaid(const std::string& line) {
+    constexpr std::string_view kStart = "peak memory ", kEnd = " kB";
+    if (!line.starts_with(kStart) || !line.ends_with(kEnd)) return std::nullopt;
+    const char* first = line.data() + kStart.size();
+    const char* last = line.data() + line.size() - kEnd.size();
+    long kilobytes = 0;
+    const auto [stop, problem] = std::from_chars(first, last, kilobytes);
+    if (problem != std::errc() || stop != last || kilobytes <= 0) return std::nullopt;
+    return static_cast<double>(kilobytes) / 1024;
+}
 
 }  // namespace
 
@@ -59,8 +72,7 @@ Program::Program(std::vector<std::string> line, const std::vector<std::string>& 
 Program::~Program() {
     if (pid_ > 0) {
         kill(pid_, SIGKILL);
-        double ignored = 0;
-        wait(ignored);
+        wait();
     }
     if (output_ >= 0) close(output_);
 }
@@ -70,6 +82,10 @@ std::optional<std::string> Program::nextLine(int patienceMilliseconds) {
         if (const size_t end = pending_.find('\n'); end != std::string::npos) {
             std::string line = pending_.substr(0, end);
             pending_.erase(0, end + 1);
+            if (std::optional<double> peak = peakSaid(line)) {
+                reportedPeak_ = peak;
+                continue;
+            }
             return line;
         }
         if (output_ < 0) return std::nullopt;
@@ -113,7 +129,7 @@ void Program::stop() {
     if (pid_ > 0) kill(pid_, SIGTERM);
 }
 
-bool Program::wait(double& peakMegabytes) {
+bool Program::wait() {
     if (pid_ <= 0) return false;
     // Read to the end, so that the program's last words find somewhere to go; one that says nothing for a minute
     // without ending has hung.
@@ -121,11 +137,9 @@ bool Program::wait(double& peakMegabytes) {
     }
     if (output_ >= 0) kill(pid_, SIGKILL);
     int status = 0;
-    rusage usage{};
-    while (wait4(pid_, &status, 0, &usage) < 0 && errno == EINTR) {
+    while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
     }
     pid_ = -1;
-    peakMegabytes = static_cast<double>(usage.ru_maxrss) / 1024;
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 

@@ -11,6 +11,10 @@
 
 namespace bench {
 
+/// Asks a host program to say its own peak memory as it ends. The system's account of a child's peak is no use for
+/// it: a child started from this process counts this process's peak as its own.
+inline constexpr const char* kAskPeak = "BRELO_REPORT_PEAK=1";
+
 class Program {
 public:
     /// Starts `line` with `environment` ("NAME=VALUE") added to this process's; both streams of the program come
@@ -26,7 +30,7 @@ public:
     [[nodiscard]] const std::string& error() const { return error_; }
 
     /// The next line the program writes, without its end; nullopt once it has closed its output, or said nothing
-    /// for `patienceMilliseconds`.
+    /// for `patienceMilliseconds`. The line of its peak memory is kept for `reportedPeakMegabytes` instead.
     [[nodiscard]] std::optional<std::string> nextLine(int patienceMilliseconds);
     /// A field of /proc/PID/status in megabytes ("VmRSS", "VmHWM"), while the program runs; 0 if it cannot be read.
     [[nodiscard]] double statusMegabytes(const std::string& field) const;
@@ -34,8 +38,11 @@ public:
     void restartPeak() const;
     /// Asks the program to end (SIGTERM), reads what it still says and waits for it.
     void stop();
-    /// Waits for the program's end; true if it exited with 0. `peakMegabytes` is its highest resident memory.
-    bool wait(double& peakMegabytes);
+    /// Waits for the program's end, reading what it still says; true if it exited with 0.
+    bool wait();
+    /// The highest resident memory of the program's whole run, in MB, as it said so itself before it ended (a host
+    /// program does when started with kAskPeak); nullopt if it said none.
+    [[nodiscard]] std::optional<double> reportedPeakMegabytes() const { return reportedPeak_; }
     /// The last words the program said, for an error message.
     [[nodiscard]] std::string lastWords() const;
 
@@ -44,6 +51,7 @@ private:
     pid_t pid_ = -1;
     int output_ = -1;
     std::string pending_, said_, error_;
+    std::optional<double> reportedPeak_;
 };
 
 /// A fresh empty folder, as a first launch finds its data folder; removed with the object.

@@ -1,6 +1,6 @@
 // What the benches of the game's scenes share: the game on a hidden 640x960 window without the driver's read-back of
-// every frame, frames drawn to the end before their time is taken, the yardstick of one full-screen picture, and
-// the limits a frame holds to.
+// every frame, frames drawn to the end before their time is taken, the yardstick of one full-screen picture drawn
+// between them, and the limits a frame holds to.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -29,9 +29,10 @@ public:
     drive::Harness harness;
 };
 
-/// The seconds of a frame that draws one picture over the whole window: the median of a run, measured once a
-/// process, with a game of its own: call it while no other game runs.
-[[nodiscard]] double pictureFrameSeconds();
+/// Draws a few frames of one picture in a game of their own, once a process: the first frames of a process do the
+/// driver's first work (compiling its programs, loading its parts), which no scene's build should carry. Call it
+/// while no other game runs.
+void warmUpDrawing();
 
 /// The value below which `fraction` of `values` lie (0.5: the median); 0 for none.
 [[nodiscard]] double percentile(std::vector<double> values, double fraction);
@@ -56,6 +57,8 @@ T* find() {
 struct FrameFigures {
     double medianSeconds = 0, slowSeconds = 0;
     int mostDrawCalls = 0;
+    /// The median frame of one full-screen picture, drawn between the scene's.
+    double pictureSeconds = 0;
     /// The median frame in frames of one full-screen picture.
     double pictures = 0;
 };
@@ -63,9 +66,10 @@ struct FrameFigures {
 /// What a player does before frame `n`: -1, -2, ... while the scene warms up, then 0, 1, ...
 using Play = std::function<void(drive::Harness&, int n)>;
 
-/// Times `frames` frames after `warm` ones, `play` before each of them all; `pictureSeconds` is the yardstick,
-/// measured before the game started.
-[[nodiscard]] FrameFigures timeFrames(Game& game, const Play& play, int warm, int frames, double pictureSeconds);
+/// Times `frames` frames after `warm` ones, `play` before each of them all. The yardstick, a frame of one picture
+/// over the whole window, is drawn before each timed frame, so that both see the same load of the machine; it is
+/// drawn past the director, so that the scene under measure neither leaves nor sees a frame go by.
+[[nodiscard]] FrameFigures timeFrames(Game& game, const Play& play, int warm, int frames);
 
 /// Puts the figures in the state's counters, and fails it when a frame misses a limit.
 void report(benchmark::State& state, const FrameFigures& figures);

@@ -34,7 +34,7 @@ std::map<std::string, Row>& rows() {
 void scene(benchmark::State& state, const std::string& name) {
     const auto [entry, number] = brelo::findScene(name);
     const Script& script = scriptFor(name);
-    const double picture = pictureFrameSeconds();
+    warmUpDrawing();
     for (auto _ : state) {
         MidGame data;
         // The catalogue's entry puts the scene on the stack from inside the factory, timed from there; the director
@@ -49,9 +49,9 @@ void scene(benchmark::State& state, const std::string& name) {
                    .dataDir = data.path()});
         game.frame();
         const double build = std::chrono::duration<double>(Clock::now() - asked).count();
-        (void)timeFrames(game, script.each, script.warm, 0, picture);
+        (void)timeFrames(game, script.each, script.warm, 0);
         if (script.setUp) script.setUp(game);
-        const FrameFigures figures = timeFrames(game, script.each, 0, kFrames, picture);
+        const FrameFigures figures = timeFrames(game, script.each, 0, kFrames);
         state.SetIterationTime(figures.medianSeconds);
         state.counters["build_ms"] = build * 1000;
         rows()[name] = {build, figures};

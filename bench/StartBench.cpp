@@ -40,8 +40,7 @@ std::optional<double> secondsToFirstFrame(std::vector<std::string> line, std::st
             break;
         }
     }
-    double peak = 0;
-    const bool exited = program.wait(peak);
+    const bool exited = program.wait();
     if (!seconds) {
         error = program.name() + " showed no first frame: " + program.lastWords();
         return std::nullopt;

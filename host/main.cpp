@@ -10,6 +10,7 @@
 
 #include "Desktop.h"
 #include "Options.h"
+#include "PeakMemory.h"
 #include "Window.h"
 
 #ifndef BRELO_PLAYER_JAR
@@ -92,5 +93,6 @@ int main(int argc, char** argv) {
     play::closeDesktop();
     window.reset();
     SDL_Quit();
+    play::reportPeakMemoryIfAsked();
     return played ? 0 : fail("the game stopped on an error");
 }

@@ -1,6 +1,7 @@
 // The measure for the player's start: the player's own window with its OpenGL ES 2.0 context, a Java VM started
 // with the player's options that loads nothing, and one cleared frame shown. With BRELO_QUIT_AFTER_FIRST_FRAME set,
-// the window reports that frame on standard output as the player's does.
+// the window reports that frame on standard output as the player's does, and with BRELO_REPORT_PEAK set the program
+// its peak memory at the end.
 #include <SDL.h>
 #include <jni.h>
 
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "PeakMemory.h"
 #include "Window.h"
 
 namespace {
@@ -50,5 +52,6 @@ int main() {
     vm->DestroyJavaVM();
     window.reset();
     SDL_Quit();
+    play::reportPeakMemoryIfAsked();
     return 0;
 }

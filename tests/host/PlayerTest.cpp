@@ -1,13 +1,19 @@
-// The desktop player's parts that need no window: its command line, its data folder, and what its bridge class
-// does with pictures.
+// The desktop player's parts that need no window: its command line, its data folder, the peak memory it tells a
+// bench, and what its bridge class does with pictures.
 #include <gtest/gtest.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "JavaVm.h"
 #include "Options.h"
+#include "PeakMemory.h"
 #include "engine/TempFolder.h"
 
 namespace {
@@ -81,6 +87,36 @@ TEST(PlayerOptions, ADataFolderMustBeWritable) {
         EXPECT_FALSE(play::prepareDataDir(folder / "locked", error));
         EXPECT_NE(error.find("cannot write"), std::string::npos) << error;
     }
+}
+
+TEST(PlayerPeakMemory, TellsItsHighestResidentMemoryOnlyWhenAsked) {
+    unsetenv("BRELO_REPORT_PEAK");
+    testing::internal::CaptureStdout();
+    play::reportPeakMemoryIfAsked();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+
+    // 64 MB touched and given back: what the process holds falls again, its highest mark stays well above that.
+    constexpr long kHeldKilobytes = 64 * 1024;
+    constexpr size_t kHeld = size_t{kHeldKilobytes} * 1024;
+    void* block = mmap(nullptr, kHeld, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(block, MAP_FAILED);
+    std::memset(block, 1, kHeld);
+    munmap(block, kHeld);
+    long holding = 0;
+    std::ifstream status("/proc/self/status");
+    for (std::string word; status >> word && word != "VmRSS:";) {
+    }
+    ASSERT_TRUE(status >> holding);
+
+    setenv("BRELO_REPORT_PEAK", "1", 1);
+    testing::internal::CaptureStdout();
+    play::reportPeakMemoryIfAsked();
+    const std::string said = testing::internal::GetCapturedStdout();
+    unsetenv("BRELO_REPORT_PEAK");
+    long kilobytes = 0;
+    ASSERT_EQ(std::sscanf(said.c_str(), "peak memory %ld kB", &kilobytes), 1) << said;
+    EXPECT_EQ(said, "peak memory " + std::to_string(kilobytes) + " kB\n");
+    EXPECT_GE(kilobytes, holding + kHeldKilobytes * 3 / 4);
 }
 
 /// The player's bridge class in a VM whose user lives in a folder of the test's.

@@ -36,7 +36,7 @@ public:
     [[nodiscard]] double statusMegabytes(const std::string& field) const;
     /// Starts the program's highest resident memory (VmHWM) afresh from what it holds now.
     void restartPeak() const;
-    /// Asks the program to end (SIGTERM), reads what it still says and waits for it.
+    /// Asks the program to end (SIGTERM); `wait` then reads what it still says and waits for it.
     void stop();
     /// Waits for the program's end, reading what it still says; true if it exited with 0.
     bool wait();

@@ -208,7 +208,6 @@ void Director::end() {
 
 void Director::mainLoop() {
     if (!animating_) return;
-    TextureCache::instance().beginFrame();
     auto dt = static_cast<float>(interval_);
     touches_.dispatchQueued();
     keypad_.dispatchQueued([this] { return !isSceneChangePending(); });

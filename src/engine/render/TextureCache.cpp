@@ -169,7 +169,7 @@ Texture* TextureCache::addImage(const std::string& name) {
         texture = placed.get();
     }
     Asked& asked = asked_[name];
-    if (asked.order == 0 || asked.frame != frame_) asked = {frame_, ++asks_};
+    if (asked.order == 0 || asked.layout != layouts_) asked = {layouts_, ++asks_};
     return texture;
 }
 
@@ -201,6 +201,7 @@ void TextureCache::layOutForNewScene() {
     forget([](const Texture& texture) { return texture.referenceCount() == 1; }, false, false);
     if (laidOut_) return;
     laidOut_ = true;
+    ++layouts_;
     std::vector<std::unique_ptr<Page>> old = std::move(pages_);
     pages_.clear();
     auto pageOf = [&old](const Texture& texture) {
@@ -219,7 +220,7 @@ void TextureCache::layOutForNewScene() {
     auto when = [this](const Texture* texture) {
         const auto found = asked_.find(texture->name());
         return found == asked_.end() ? std::pair<unsigned, unsigned long>{0, 0}
-                                     : std::pair{found->second.frame, found->second.order};
+                                     : std::pair{found->second.layout, found->second.order};
     };
     std::stable_sort(held.begin(), held.end(), [&](const Texture* a, const Texture* b) { return when(a) < when(b); });
     // A page all of whose pictures move is taken over by the new layout, the newest first, so that the old pages and

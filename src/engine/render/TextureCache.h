@@ -25,13 +25,11 @@ public:
 
     /// Drops the pictures that nothing but the cache holds.
     void removeUnusedTextures();
-    /// A frame starts: the order in which it asks for pictures is the order a fresh layout keeps.
-    void beginFrame() { ++frame_; }
     /// For a scene that starts: drops the pictures that nothing but the cache holds, and packs the small pictures
-    /// still held onto pages afresh, in the order this frame first asked for them (those it did not ask for first,
-    /// as earlier frames did), as if nothing had been on the pages before. A scene made in this frame lies as it
-    /// would had it been the first, so it draws with the same calls however the game got there. Does nothing while
-    /// no picture came or went on a page since the last time.
+    /// still held onto pages afresh, as if nothing had been on them before: in the order they were first asked for
+    /// since the last layout, after those not asked for since, which keep their order. A scene lies as it would had
+    /// it been the first, so it draws with the same calls however the game got there. Does nothing while no picture
+    /// came or went on a page since the last time.
     void layOutForNewScene();
     void removeTextureForKey(const std::string& name);
     void removeAllTextures();
@@ -59,13 +57,13 @@ private:
     std::vector<Ref<GpuTexture>> spare_;
     /// Whether the pages are as the last fresh layout left them.
     bool laidOut_ = false;
-    /// When each picture was first asked for in the last frame that asked for it.
+    /// For each picture: the layout in force when it was last asked for, and its first ask under that layout.
     struct Asked {
-        unsigned frame = 0;
+        unsigned layout = 0;
         unsigned long order = 0;
     };
     std::map<std::string, Asked, std::less<>> asked_;
-    unsigned frame_ = 0;
+    unsigned layouts_ = 0;
     unsigned long asks_ = 0;
     float pixelsPerPoint_ = 0;
 };

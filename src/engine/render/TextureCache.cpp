@@ -75,11 +75,6 @@ struct TextureCache::Page {
         }
     }
 
-    /// Takes the entry of the picture at (x, y) off the page.
-    void remove(int x, int y) {
-        std::erase_if(entries, [x, y](const Entry& entry) { return entry.x == x && entry.y == y; });
-    }
-
     bool fit(int w, int h, int& x, int& y) {
         stbrp_rect rect{0, w + 2 * kPadding, h + 2 * kPadding, 0, 0, 0};
         if (!stbrp_pack_rects(&packer, &rect, 1)) return false;
